@@ -1,0 +1,13 @@
+# The libraries we build on; packages.txt names the Debian packages that bring them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(yaml-cpp REQUIRED)
+
+foreach(module sdl2 pixman-1 pangocairo spng sndfile libcurl libarchive librsvg-2.0 imagequant cpp-httplib)
+    pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
+endforeach()

@@ -1,0 +1,14 @@
+// Linked into every program of a sanitized build, so that it behaves the same however it is started.
+
+// The font libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
