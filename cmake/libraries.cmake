@@ -8,6 +8,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-foreach(module sdl2 pixman-1 pangocairo spng sndfile libcurl libarchive librsvg-2.0 imagequant cpp-httplib)
+foreach(module sdl2 pixman-1 pangocairo spng sndfile libmpg123 samplerate libcurl libarchive
+               librsvg-2.0 imagequant cpp-httplib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()
