@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
-#include <fcntl.h>
+#include "engine/io/descriptor.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,38 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number_ >= 0)
-            ::close(number_);
-    }
-
-    explicit operator bool() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 std::error_code writeAndSync(const fs::path& path, std::string_view content) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file)
-        return lastError();
-    while (!content.empty()) {
-        const auto written = ::write(file.number(), content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            return lastError();
-    }
-    return ::fsync(file.number()) == 0 ? std::error_code{} : lastError();
+    const auto error = file ? file.write(content) : lastError();
+    return error ? error : file.sync();
 }
 
 } // namespace
