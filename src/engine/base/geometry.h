@@ -45,6 +45,9 @@ struct Box {
     float bottom = 0;
 
     static Box around(const Quad& corners);
+    static Box centred(Point at, Size size) {
+        return {at.x - size.width / 2, at.y - size.height / 2, at.x + size.width / 2, at.y + size.height / 2};
+    }
 
     float width() const { return right - left; }
     float height() const { return bottom - top; }

@@ -10,11 +10,8 @@ class Graveyard {
 public:
     ~Graveyard() { clear(); }
 
-    template <typename T>
-    void bury(std::unique_ptr<T> thing) {
-        if (thing)
-            buried_.emplace_back(std::move(thing));
-    }
+    /// Takes a unique_ptr to anything, too.
+    void bury(std::shared_ptr<void> thing) { buried_.push_back(std::move(thing)); }
 
     /// Destroys what was buried, oldest first. Called between events, never from inside one.
     void clear();

@@ -1,0 +1,88 @@
+// Rectangles of pixels.
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/paint/color.h"
+
+#include <memory>
+#include <span>
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    /// The pixels that a size in content units takes at that scale: at least one, and never absurdly many.
+    static PixelSize of(Size size, float scale);
+
+    auto operator<=>(const PixelSize&) const = default;
+};
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    /// Every pixel that the box touches.
+    static PixelRect covering(const Box& box);
+    /// The box with its edges moved to the nearest pixel borders.
+    static PixelRect nearest(const Box& box);
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    PixelSize size() const { return {width(), height()}; }
+    bool empty() const { return left >= right || top >= bottom; }
+
+    PixelRect within(const PixelRect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels that somebody else owns, such as a window's.
+struct Surface {
+    Pixel* pixels = nullptr;
+    PixelSize size;
+    int stride = 0; ///< In pixels.
+
+    bool operator==(const Surface&) const = default;
+};
+
+class Bitmap {
+public:
+    /// Wholly transparent.
+    explicit Bitmap(PixelSize size);
+    /// For a caller that is about to write every pixel.
+    static Bitmap blank(PixelSize size);
+
+    PixelSize size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    std::span<Pixel> pixels() { return {pixels_.get(), count()}; }
+    std::span<const Pixel> pixels() const { return {pixels_.get(), count()}; }
+    Pixel at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
+    Surface surface() { return {pixels_.get(), size_, size_.width}; }
+
+    Bitmap resized(PixelSize size) const;
+    Bitmap cropped(const PixelRect& rect) const;
+
+    /// A promise by its maker that nothing shows through, so that what lies beneath need not be painted.
+    bool opaque = false;
+
+private:
+    Bitmap(PixelSize size, std::unique_ptr<Pixel[]> pixels) : size_(size), pixels_(std::move(pixels)) {}
+
+    std::size_t count() const { return static_cast<std::size_t>(size_.width) * size_.height; }
+
+    PixelSize size_;
+    std::unique_ptr<Pixel[]> pixels_;
+};
+
+using SharedBitmap = std::shared_ptr<const Bitmap>;
+
+} // namespace engine

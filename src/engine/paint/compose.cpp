@@ -1,0 +1,76 @@
+#include "engine/paint/compose.h"
+
+#include "engine/paint/pixman_image.h"
+#include "engine/paint/warp.h"
+
+namespace engine {
+
+namespace {
+
+/// An image for pixman to read, and where in it the area's top-left corner lies.
+struct Source {
+    PixmanImage image;
+    int x = 0;
+    int y = 0;
+    std::optional<Bitmap> scratch;
+};
+
+PixmanImage plain(Pixel color, std::uint8_t alpha = 255) {
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint16_t>(((color >> shift & 0xff) * alpha + 127) / 255 * 0x101);
+    };
+    const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
+    return PixmanImage{pixman_image_create_solid_fill(&wide)};
+}
+
+Source sourceOf(const Patch& patch, const PixelRect& area) {
+    switch (patch.fit()) {
+    case Patch::Fit::pixelForPixel:
+        if (!patch.bitmap())
+            return {plain(patch.color())};
+        return {viewOf(*patch.bitmap()), area.left - patch.area().left, area.top - patch.area().top};
+    case Patch::Fit::stretched: {
+        const auto fromArea = Transform::translation({static_cast<float>(-area.left), static_cast<float>(-area.top)});
+        return {stretchedViewOf(*patch.bitmap(), Box::around(fromArea(patch.corners())))};
+    }
+    case Patch::Fit::warped: break;
+    }
+    auto warped = warp(patch, area);
+    return {.image = viewOf(warped), .scratch = std::move(warped)};
+}
+
+void blend(pixman_op_t operation, const Source& source, const Source& mask, pixman_image_t* target,
+           const PixelRect& area) {
+    pixman_image_composite32(operation, source.image.get(), mask.image.get(), target, source.x, source.y, mask.x,
+                             mask.y, area.left, area.top, area.width(), area.height());
+}
+
+/// The item's alpha and all its stencils in one mask; no image when nothing is held back.
+Source coverageOf(const DrawItem& item, const PixelRect& area) {
+    if (!item.stencil)
+        return {item.alpha == 255 ? nullptr : plain(~Pixel{0}, item.alpha)};
+    if (item.alpha == 255 && !item.stencil->outer && item.stencil->patch.fit() != Patch::Fit::stretched)
+        return sourceOf(item.stencil->patch, area);
+
+    const PixelRect whole{0, 0, area.width(), area.height()};
+    PixmanImage coverage{pixman_image_create_bits_no_clear(PIXMAN_a8, whole.width(), whole.height(), nullptr, 0)};
+    blend(PIXMAN_OP_SRC, {plain(~Pixel{0}, item.alpha)}, {}, coverage.get(), whole);
+    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get())
+        blend(PIXMAN_OP_IN, sourceOf(stencil->patch, area), {}, coverage.get(), whole);
+    return {std::move(coverage)};
+}
+
+} // namespace
+
+void compose(const DrawItem& item, const PixelRect& area, pixman_image_t* screen) {
+    const auto operation = item.hidesWhatIsBeneath()       ? PIXMAN_OP_SRC
+                           : item.blend == Blend::multiply ? PIXMAN_OP_MULTIPLY
+                                                           : PIXMAN_OP_OVER;
+    const bool isVeil = !item.patch.bitmap() && item.patch.fit() == Patch::Fit::pixelForPixel && !item.stencil;
+    if (isVeil) // pixman has no fast path for one plain colour seen through another.
+        blend(operation, {plain(item.patch.color(), item.alpha)}, {}, screen, area);
+    else
+        blend(operation, sourceOf(item.patch, area), coverageOf(item, area), screen, area);
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+// Changes of colour that apply to a whole picture.
+#pragma once
+
+#include "engine/paint/bitmap.h"
+
+namespace engine {
+
+struct Effect {
+    enum class Kind { none, sepia, brightness };
+
+    Kind kind = Kind::none;
+    float intensity = 0;
+
+    /// 0 leaves the colours alone, 1 is an old photograph.
+    static constexpr Effect sepia(float intensity) { return {Kind::sepia, intensity}; }
+    /// Adds the intensity to red, green and blue.
+    static constexpr Effect brightness(float intensity) { return {Kind::brightness, intensity}; }
+
+    explicit operator bool() const { return kind != Kind::none; }
+    bool operator==(const Effect&) const = default;
+};
+
+Pixel withEffect(Pixel pixel, Effect effect);
+Bitmap withEffect(const Bitmap& bitmap, Effect effect);
+
+/// Every pixel multiplied by the colour: white takes it on, black stays black.
+Bitmap tinted(const Bitmap& bitmap, Color color);
+
+} // namespace engine

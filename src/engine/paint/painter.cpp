@@ -1,0 +1,82 @@
+#include "engine/paint/painter.h"
+
+#include "engine/paint/compose.h"
+#include "engine/paint/pixman_image.h"
+#include "engine/paint/region.h"
+
+#include <ranges>
+
+namespace engine {
+
+namespace {
+
+/// Beyond this many pieces it is quicker to paint their joint bounds.
+constexpr int mostPieces = 48;
+
+/// Where the two frames may differ: under every item that is not in both, in the same order.
+Region difference(const DrawList& before, const DrawList& after) {
+    Region region;
+    auto unmatched = before.begin();
+    const auto passOver = [&](DrawList::const_iterator end) {
+        for (; unmatched != end; ++unmatched)
+            region.add(unmatched->area);
+    };
+    for (const auto& item : after) {
+        const auto match = std::find(unmatched, before.end(), item);
+        if (match == before.end()) {
+            region.add(item.area);
+        } else {
+            passOver(match);
+            ++unmatched;
+        }
+    }
+    passOver(before.end());
+    return region.rectCount() > mostPieces ? Region(region.extents()) : std::move(region);
+}
+
+struct Stroke {
+    const DrawItem* item;
+    Region where;
+};
+
+/// What shows of each item inside `open`, from the top down. What no item covers is left in `open`.
+std::vector<Stroke> visibleParts(const DrawList& list, Region& open) {
+    std::vector<Stroke> strokes;
+    for (auto item = list.rbegin(); item != list.rend() && !open.empty(); ++item) {
+        auto where = open.within(item->area);
+        if (where.empty())
+            continue;
+        if (item->hidesWhatIsBeneath())
+            open.subtract(where);
+        strokes.push_back({&*item, std::move(where)});
+    }
+    return strokes;
+}
+
+} // namespace
+
+Painter::Work Painter::paint(DrawList& list, const Surface& surface) {
+    const PixelRect whole{0, 0, surface.size.width, surface.size.height};
+    Region open = surface == surface_ ? difference(shown_, list).within(whole) : Region(whole);
+    surface_ = surface;
+    shown_.swap(list);
+    list.clear();
+    if (open.empty())
+        return {};
+
+    Work work{.changed = open.rects()};
+    auto strokes = visibleParts(shown_, open);
+    work.itemsPainted = static_cast<int>(strokes.size());
+
+    for (const auto& rect : open.rects())
+        pixman_fill(surface.pixels, surface.stride, 32, rect.left, rect.top, rect.width(), rect.height(),
+                    black.pixel());
+    const auto screen = viewOf(surface, PIXMAN_x8r8g8b8);
+    for (auto& [item, where] : strokes | std::views::reverse) {
+        where.confine(screen.get());
+        compose(*item, where.extents(), screen.get());
+    }
+    return work;
+}
+
+} // namespace engine

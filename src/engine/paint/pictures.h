@@ -1,0 +1,44 @@
+// Picture files, each decoded and scaled once for the size at which it shows, and shared while anybody shows it.
+#pragma once
+
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/paint/bitmap.h"
+
+#include <future>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+/// A picture that is missing or damaged gives one log line and an empty result.
+class Pictures {
+public:
+    Pictures(const Files& files, const Log& log) : files_(files), log_(log) {}
+
+    /// The size of the plain file, at one content unit per pixel.
+    std::optional<Size> naturalSize(const File& file) const;
+
+    /// Takes the "@2" variant, if there is one, when the plain file would have to be enlarged.
+    SharedBitmap get(const File& file, PixelSize size);
+
+    /// Reads the picture on another thread, for a `get` that is to follow. Only the latest two are kept.
+    void readAhead(const File& file, PixelSize size);
+
+private:
+    using Key = std::tuple<Folder, std::string, PixelSize>;
+
+    struct Reading {
+        Key key;
+        std::future<SharedBitmap> result;
+    };
+
+    void complain(const File& file) const;
+
+    const Files& files_;
+    const Log& log_;
+    std::map<Key, std::weak_ptr<const Bitmap>> shown_;
+    std::vector<Reading> readings_;
+};
+
+} // namespace engine
