@@ -40,8 +40,10 @@ void Engine::touch(TouchPhase phase, Point position, FingerId finger) {
 }
 
 bool Engine::key(const KeyEvent& event) {
-    const bool closedAlert = event.phase == KeyPhase::up && Alert::closeTopmost(display);
-    const bool handled = closedAlert || (onKey && onKey(event));
+    const bool alerting = display.overlay()->memberCount() > 0;
+    if (alerting && event.phase == KeyPhase::up)
+        Alert::closeTopmost(display);
+    const bool handled = alerting || (onKey && onKey(event));
     graveyard.clear();
     return handled;
 }

@@ -61,11 +61,10 @@ void Alert::close() {
         view_->removeSelf();
 }
 
-bool Alert::closeTopmost(Display& display) {
+void Alert::closeTopmost(Display& display) {
     const auto alerts = display.overlay()->members();
     if (!alerts.empty())
         alerts.back()->removeSelf();
-    return !alerts.empty();
 }
 
 } // namespace engine

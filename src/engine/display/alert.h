@@ -15,8 +15,8 @@ public:
     bool showing() const { return static_cast<bool>(view_); }
     void close();
 
-    /// What the Back key does while alerts show. Tells whether there was one.
-    static bool closeTopmost(Display& display);
+    /// What the Back key does while alerts show.
+    static void closeTopmost(Display& display);
 
 private:
     Ref<Group> view_;

@@ -87,7 +87,7 @@ protected:
     /// The point that lies at `x`, `y`.
     virtual Point anchorPoint() const;
     virtual void draw(Brush& brush) = 0;
-    /// Appends what lies under the point, frontmost first.
+    /// Appends what lies under the point, frontmost first, and a group after all its members.
     virtual void collectUnder(Point point, std::vector<Ref<>>& hits);
     virtual void markRemoved() { life_->removed = true; }
 

@@ -72,8 +72,11 @@ void Group::draw(Brush& brush) {
 }
 
 void Group::collectUnder(Point point, std::vector<Ref<>>& hits) {
+    const auto before = hits.size();
     for (auto member = members_.rbegin(); member != members_.rend(); ++member)
         (*member)->collectUnderInParent(point, hits);
+    if (hits.size() > before)
+        hits.emplace_back(*this);
 }
 
 void Group::markRemoved() {

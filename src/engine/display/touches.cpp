@@ -50,14 +50,9 @@ void Touches::feed(TouchPhase phase, FingerId id, Point position) {
         clearFocus();
 }
 
-/// Each object under the finger, followed by the groups around it.
 std::vector<Ref<>> Touches::hearersAt(Point position) const {
-    std::vector<Ref<>> hits;
-    root_.collectUnderInParent(position, hits);
     std::vector<Ref<>> hearers;
-    for (const auto& hit : hits)
-        for (Ref<> each = hit; each && std::ranges::find(hearers, each) == hearers.end(); each = each->parent())
-            hearers.push_back(each);
+    root_.collectUnderInParent(position, hearers);
     return hearers;
 }
 

@@ -58,17 +58,34 @@ void Tweens::cancelAll(const Ref<>& object) {
 }
 
 void Tweens::step() {
+    // Stopping wherever a delay ends gives the same start values at every frame rate.
+    while (const auto begins = nextBeginning()) {
+        stepTo(*begins);
+        for (auto& each : running_)
+            if (!each.from && each.begins == begins) {
+                each.from = valuesOf(each.object);
+                each.stepTo(*begins);
+            }
+    }
+    stepTo(scheduler_.now());
+}
+
+std::optional<Milliseconds> Tweens::nextBeginning() const {
+    std::optional<Milliseconds> next;
+    for (const auto& each : running_)
+        if (!each.from && each.begins <= next.value_or(scheduler_.now()))
+            next = each.begins;
+    return next;
+}
+
+void Tweens::stepTo(Milliseconds time) {
     for (auto& each : running_)
-        if (each.object && each.stepTo(scheduler_.now()))
+        if (each.object && each.from && each.stepTo(time))
             each.object = {};
     std::erase_if(running_, [](const Running& each) { return !each.object; });
 }
 
 bool Tweens::Running::stepTo(Milliseconds now) {
-    if (now < begins)
-        return false;
-    if (!from)
-        from = valuesOf(object);
     const bool over = now >= begins + to.duration;
     setBetween(*object, *from, to, over ? 1 : static_cast<float>(ease(to.ease, 1.0 * (now - begins) / to.duration)));
     return over;

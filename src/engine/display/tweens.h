@@ -39,11 +39,14 @@ private:
         Ref<> object;
         Milliseconds begins;
         Tween to;
-        std::optional<Tween> from;
+        std::optional<Tween> from; // None until it has begun.
 
         /// Tells whether it is over.
         bool stepTo(Milliseconds now);
     };
+
+    std::optional<Milliseconds> nextBeginning() const;
+    void stepTo(Milliseconds time);
 
     const Scheduler& scheduler_;
     std::vector<Running> running_;
