@@ -25,13 +25,17 @@ void writeFile(const fs::path& path, std::string_view content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(const engine::Files::Roots& given)
+    : files({.resources = given.resources.empty() ? folder / "resources" : given.resources,
+             .documents = given.documents.empty() ? folder / "documents" : given.documents,
+             .temporary = given.temporary.empty() ? folder / "temporary" : given.temporary}) {
     for (const auto kind : {engine::Folder::resources, engine::Folder::documents, engine::Folder::temporary})
         fs::create_directory(files.root(kind));
 }
 
 engine::Files::Roots Sandbox::roots() const {
-    return {.resources = folder / "resources", .documents = folder / "documents", .temporary = folder / "temporary"};
+    using enum engine::Folder;
+    return {files.root(resources), files.root(documents), files.root(temporary)};
 }
 
 int Sandbox::logged(std::string_view text) const {

@@ -28,7 +28,9 @@ void writeFile(const std::filesystem::path& path, std::string_view content);
 
 /// The app's three folders, empty, and a log that keeps its lines.
 struct Sandbox {
-    Sandbox();
+    Sandbox() : Sandbox(engine::Files::Roots{}) {}
+    /// A folder that is given is used as it is, and is left behind.
+    explicit Sandbox(const engine::Files::Roots& given);
 
     engine::Files::Roots roots() const;
     void write(const engine::File& file, std::string_view content) const { writeFile(files.path(file), content); }
@@ -36,7 +38,7 @@ struct Sandbox {
     int logged(std::string_view text) const;
 
     ScratchFolder folder;
-    engine::Files files{roots()};
+    engine::Files files;
     std::vector<std::string> lines;
     engine::Log log{[this](std::string_view line) { lines.emplace_back(line); }};
 };
