@@ -9,6 +9,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 foreach(module sdl2 pixman-1 pangocairo spng sndfile libmpg123 samplerate libcurl libarchive
-               librsvg-2.0 imagequant cpp-httplib)
+               librsvg-2.0 libxml-2.0 imagequant cpp-httplib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app.add_option("--tales", sources.tales, "The folder of the tale files")->type_name("DIR")->capture_default_str();
     app.add_option("--art", sources.art, "The folder of the drawings")->type_name("DIR")->capture_default_str();
 
+    press::addResources(app, sources);
     press::addCheck(app, sources);
 
     try {

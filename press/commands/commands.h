@@ -11,6 +11,7 @@ class App;
 
 namespace press {
 
+void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
 
 } // namespace press

@@ -6,6 +6,7 @@
 #include "textData/cue.h"
 #include "textData/language.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ struct Tale {
 
     const Part& part(int number) const { return parts.at(number - 1); }
     int partCount() const { return static_cast<int>(parts.size()); }
+    bool isCued() const {
+        return std::ranges::all_of(parts, [](const Part& each) { return each.cue.has_value(); });
+    }
 };
 
 } // namespace press
