@@ -127,4 +127,11 @@ private:
     Attachments attachments_;
 };
 
+/// Gives an object its name where it is made: `named("home", layer->add<Image>(...))`.
+template <typename T>
+Ref<T> named(std::string name, Ref<T> object) {
+    object->name = std::move(name);
+    return object;
+}
+
 } // namespace engine

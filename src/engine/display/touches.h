@@ -23,6 +23,7 @@ public:
     /// For every finger that has no focus of its own. A focus ends with its object, and when the last finger lifts.
     void setFocus(Ref<> object) { focus_ = std::move(object); }
     void clearFocus() { focus_ = {}; }
+    const Ref<>& focus() const { return focus_; }
     /// For one finger, until it lifts.
     void setFocus(Ref<> object, FingerId id);
     void clearFocus(FingerId id) { setFocus({}, id); }

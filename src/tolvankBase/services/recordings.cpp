@@ -1,0 +1,51 @@
+#include "tolvankBase/services/recordings.h"
+
+#include "engine/engine.h"
+#include "tolvankBase/services/picture_book.h"
+#include "tolvankBase/services/settings.h"
+#include "tolvankBase/services/soundBasket.h"
+
+namespace tolvank {
+
+namespace {
+
+const char* fileStyleOn(const Device& device, const Log& log) {
+    switch (device.platform) {
+    case Platform::simulator:
+    case Platform::ios: return ".aif";
+    case Platform::android: break;
+    case Platform::desktop: log("Unknown OS {}", device.platformName());
+    }
+    return ".wav";
+}
+
+} // namespace
+
+Recordings::Recordings(Engine& engine, Settings& settings, PictureBook& book)
+    : recordFileStyle(fileStyleOn(engine.device, engine.log)), engine_(engine), settings_(settings), book_(book) {}
+
+void Recordings::rec_play_reset() {
+    engine_.mixer.stop(rec_channel);
+    if (book_.ui.recorderStripShows && book_.ui.btn_rec_cont)
+        book_.ui.btn_rec_cont();
+    rec_playing_stopID.cancel();
+
+    for (int position = 1; const auto& slot : book_.ui.recin_g) {
+        auto* recording = slot && position++ <= book_.recordAvailHowmany ? slot->attached<SlotRecording>() : nullptr;
+        if (recording && recording->r.isRecording()) {
+            recording->r.stop();
+            putTape(recording->child_num, settings_.read(serviceIdentity).voice);
+        }
+    }
+    rec_playNow_childNum = 0;
+}
+
+void Recordings::putTape(int child_num, std::optional<Language> language) {
+    auto tapes = settings_.read(pictureBookIdentity).tapes;
+    auto& slots = tapes[book_.curPage];
+    slots.resize(std::max<std::size_t>(slots.size(), std::max(book_.recordAvailHowmany, child_num)));
+    slots.at(child_num - 1) = language;
+    settings_.put(setting::tapes, tapes);
+}
+
+} // namespace tolvank

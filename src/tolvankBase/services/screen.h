@@ -1,0 +1,38 @@
+// What the logic of every page starts from.
+#pragma once
+
+#include "tolvankBase/services/page.h"
+#include "tolvankBase/services/shared_context.h"
+
+namespace tolvank {
+
+/// Made afresh each time its page is shown, and ended with the page's scene; its constructor is its `init`. Its timers
+/// go into `timerStash`, so that they end as soon as the page hides.
+class Screen {
+public:
+    Screen(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+protected:
+    /// Reads the settings, and registers the clean-up `clean`.
+    explicit Screen(Page& shown);
+
+    /// A new layer on top of the view, which turns and scales about the centre of the screen. Declare the layers as
+    /// members, from the bottom up: `Ref<Group> g_ui = layer("ui");`
+    Ref<Group> layer(std::string name) const;
+
+    /// The screen's own share of the clean-up.
+    virtual void clean() {}
+
+    Page& page;
+    SharedContext& context = page.context;
+    const TweenRunner& TBT = context.TBT;
+    TimerStash& timerStash = context.timerStash;
+    /// The settings as they were on entry.
+    const SettingsRecord settings = context.settings.read();
+
+private:
+    Ref<> groupCenter_;
+};
+
+} // namespace tolvank
