@@ -46,10 +46,15 @@ Bitmap Bitmap::resized(PixelSize size) const {
     auto result = blank(step);
     result.opaque = opaque;
     const auto source = stretchedViewOf(*this, {0, 0, static_cast<float>(step.width), static_cast<float>(step.height)});
-    pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
     pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, viewOf(result.surface()).get(), 0, 0, 0, 0, 0, 0,
                              step.width, step.height);
     return step == size ? std::move(result) : result.resized(size);
+}
+
+const SharedBitmap& Bitmap::halved() const {
+    if (!halved_)
+        halved_ = std::make_shared<Bitmap>(resized({(width() + 1) / 2, (height() + 1) / 2}));
+    return halved_;
 }
 
 Bitmap Bitmap::cropped(const PixelRect& rect) const {

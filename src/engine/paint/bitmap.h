@@ -52,6 +52,9 @@ struct Surface {
     bool operator==(const Surface&) const = default;
 };
 
+class Bitmap;
+using SharedBitmap = std::shared_ptr<const Bitmap>;
+
 class Bitmap {
 public:
     /// Wholly transparent.
@@ -69,6 +72,8 @@ public:
     Surface surface() { return {pixels_.get(), size_, size_.width}; }
 
     Bitmap resized(PixelSize size) const;
+    /// Made on the first call and kept, so the pixels must not change afterwards.
+    const SharedBitmap& halved() const;
     Bitmap cropped(const PixelRect& rect) const;
 
     /// A promise by its maker that nothing shows through, so that what lies beneath need not be painted.
@@ -81,8 +86,7 @@ private:
 
     PixelSize size_;
     std::unique_ptr<Pixel[]> pixels_;
+    mutable SharedBitmap halved_;
 };
-
-using SharedBitmap = std::shared_ptr<const Bitmap>;
 
 } // namespace engine

@@ -14,13 +14,27 @@ std::optional<Box> uprightBox(const Quad& corners) {
     return std::nullopt;
 }
 
+/// Shown at less than half its size, a bitmap would skip pixels and sparkle.
+SharedBitmap reducedFor(const Quad& corners, SharedBitmap bitmap) {
+    const auto squared = [](Point side) { return side.x * side.x + side.y * side.y; };
+    const auto underHalf = [&](Point side, Point opposite, int pixels) {
+        return pixels > 1 && 4 * std::max(squared(side), squared(opposite)) <= static_cast<float>(pixels * pixels);
+    };
+    const auto& [topLeft, bottomLeft, bottomRight, topRight] = corners;
+    while (underHalf(topRight - topLeft, bottomRight - bottomLeft, bitmap->width()) &&
+           underHalf(bottomLeft - topLeft, bottomRight - topRight, bitmap->height()))
+        bitmap = SharedBitmap(bitmap->halved());
+    return bitmap;
+}
+
 bool same(const Stencil* a, const Stencil* b) {
     return a == b || (a && b && a->patch == b->patch && same(a->outer.get(), b->outer.get()));
 }
 
 } // namespace
 
-Patch::Patch(SharedBitmap bitmap, const Quad& corners) : bitmap_(std::move(bitmap)), corners_(corners) {
+Patch::Patch(SharedBitmap bitmap, const Quad& corners)
+    : bitmap_(reducedFor(corners, std::move(bitmap))), corners_(corners) {
     const auto box = uprightBox(corners);
     const auto fits = [](float length, int pixels) { return std::abs(length - static_cast<float>(pixels)) < 0.75f; };
     if (!box) {
@@ -48,11 +62,11 @@ void Patch::placeFreely(Fit fit) {
     const auto box = Box::around(corners_);
     const bool finite = std::ranges::all_of(corners_, [](Point p) { return std::isfinite(p.x + p.y); });
     if (finite && box.width() >= 0.5f && box.height() >= 0.5f)
-        area_ = PixelRect::covering(box);
+        area_ = fit == Fit::stretched ? PixelRect::nearest(box) : PixelRect::covering(box);
 }
 
 bool Patch::coversItsArea() const {
-    return fit_ == Fit::pixelForPixel && (bitmap_ ? bitmap_->opaque : color_ >> 24 == 0xff);
+    return fit_ != Fit::warped && (bitmap_ ? bitmap_->opaque : color_ >> 24 == 0xff);
 }
 
 bool DrawItem::hidesWhatIsBeneath() const {

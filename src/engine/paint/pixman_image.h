@@ -20,7 +20,7 @@ inline PixmanImage viewOf(const Bitmap& bitmap) {
     return viewOf(const_cast<Bitmap&>(bitmap).surface());
 }
 
-/// Reads the bitmap as if it were stretched over the box.
+/// Reads the bitmap as if it were stretched over the box, its edge pixels going on beyond.
 inline PixmanImage stretchedViewOf(const Bitmap& bitmap, const Box& box) {
     const double xStep = bitmap.width() / double{box.width()};
     const double yStep = bitmap.height() / double{box.height()};
@@ -30,6 +30,7 @@ inline PixmanImage stretchedViewOf(const Bitmap& bitmap, const Box& box) {
     auto image = viewOf(bitmap);
     pixman_image_set_transform(image.get(), &toBitmap);
     pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
     return image;
 }
 

@@ -34,10 +34,12 @@ Bitmap drawBox(Size size, float cornerRadius, const Fill& fill, float scale) {
         angle += std::numbers::pi / 2;
     }
 
-    if (const auto* gradient = std::get_if<Gradient>(&fill))
+    if (const auto* gradient = std::get_if<Gradient>(&fill)) {
         setGradient(canvas.get(), *gradient, size);
-    else
+        bitmap.opaque = radius == 0 && gradient->from.alpha >= 1 && gradient->to.alpha >= 1;
+    } else {
         setColor(canvas.get(), std::get<Color>(fill));
+    }
     cairo_fill(canvas.get());
     return bitmap;
 }

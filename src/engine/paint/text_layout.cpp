@@ -47,18 +47,56 @@ std::string printable(std::string_view text) {
     return result;
 }
 
-void setBreaks(PangoLayout* layout, const std::string& text, const Script& script) {
+/// Blanks at the end of a line would push it out of its alignment.
+std::string withoutTrailingBlanks(const std::string& text) {
+    std::string result;
+    for (const char c : text + '\n') {
+        if (c == '\n')
+            result.erase(result.find_last_not_of(' ') + 1);
+        result += c;
+    }
+    result.pop_back();
+    return result;
+}
+
+int widthOf(PangoLayout* layout) {
+    int width = 0;
+    pango_layout_get_size(layout, &width, nullptr);
+    return width;
+}
+
+/// Whether the byte lies in a line that is wider than the layout.
+bool overflowsAt(PangoLayout* layout, guint byte) {
+    int line = 0;
+    pango_layout_index_to_line_x(layout, static_cast<int>(byte), false, &line, nullptr);
+    PangoRectangle logical{};
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, line), nullptr, &logical);
+    return logical.width > pango_layout_get_width(layout);
+}
+
+/// Never with a hyphen, and never inside a word for whose first byte `staysWhole` says yes.
+void setBreaks(PangoLayout* layout, const std::string& text, auto staysWhole) {
     const CPointer<PangoAttrList, pango_attr_list_unref> attributes{pango_attr_list_new()};
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-    for (std::size_t start = 0; script.keepsWordsWhole && start < text.size();) {
-        const auto end = std::min(text.find_first_of(" \n", start), text.size());
-        auto* word = pango_attr_allow_breaks_new(false);
-        word->start_index = static_cast<guint>(start);
-        word->end_index = static_cast<guint>(end);
-        pango_attr_list_insert(attributes.get(), word);
-        start = end + 1;
+    for (guint start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = static_cast<guint>(std::min(text.find_first_of(" \n", start), text.size()));
+        if (start < end && staysWhole(start)) {
+            auto* word = pango_attr_allow_breaks_new(false);
+            word->start_index = start;
+            word->end_index = end;
+            pango_attr_list_insert(attributes.get(), word);
+        }
     }
     pango_layout_set_attributes(layout, attributes.get());
+}
+
+void setWrapped(PangoLayout* layout, const std::string& text, float width, const Script& script) {
+    pango_layout_set_text(layout, text.c_str(), -1);
+    pango_layout_set_width(layout, pango_units_from_double(width));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    setBreaks(layout, text, [&](guint) { return script.keepsWordsWhole; });
+    if (script.keepsWordsWhole && pango_layout_get_width(layout) < widthOf(layout))
+        setBreaks(layout, text, [&](guint word) { return !overflowsAt(layout, word); });
 }
 
 /// Unhinted, so that the text keeps its shape at every scale.
@@ -84,12 +122,10 @@ std::shared_ptr<PangoLayout> layOut(const std::string& text, const TextStyle& st
     pango_font_description_set_absolute_size(font.get(), pango_units_from_double(style.size));
     pango_layout_set_font_description(layout.get(), font.get());
 
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
-    if (style.width > 0) {
-        pango_layout_set_width(layout.get(), pango_units_from_double(style.width));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        setBreaks(layout.get(), text, script);
-    }
+    if (style.width > 0)
+        setWrapped(layout.get(), withoutTrailingBlanks(text), style.width, script);
+    else
+        pango_layout_set_text(layout.get(), text.c_str(), -1);
     return layout;
 }
 
@@ -107,11 +143,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : layout_(
     const float pitch = style.size * linePitch;
     int lines = pango_layout_get_line_count(layout_.get());
     if (style.height > 0)
-        lines = std::clamp(static_cast<int>(style.height / pitch), 1, lines);
+        lines = std::clamp(static_cast<int>(style.height / pitch + 0.01f), 1, lines);
 
-    int widest = 0;
-    pango_layout_get_size(layout_.get(), &widest, nullptr);
-    size_ = {style.width > 0 ? style.width : toUnits(widest),
+    size_ = {style.width > 0 ? style.width : toUnits(widthOf(layout_.get())),
              style.height > 0 ? style.height : pitch * static_cast<float>(lines)};
 
     for (int index = 0; index < lines; ++index) {

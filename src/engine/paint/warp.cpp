@@ -65,52 +65,98 @@ Pixel mix(Pixel a, Pixel b, Pixel weight) {
     return (redAndBlue & 0xff00ff) | (alphaAndGreen & 0xff00ff00);
 }
 
-/// The patch's pixels, transparent beyond its edges, which is what softens the outline.
-class Texture {
+/// How much of each pixel lies inside a convex quad.
+class Rim {
 public:
-    explicit Texture(const Patch& patch) : color_(patch.color()) {
-        const auto& corners = patch.corners();
-        const auto* bitmap = patch.bitmap();
-        pixels_ = bitmap ? bitmap->pixels().data() : nullptr;
-        size_ = bitmap ? bitmap->size()
-                       : PixelSize::of({distance(corners[0], corners[3]), distance(corners[0], corners[1])}, 1);
+    explicit Rim(const Quad& quad) {
+        const float inwards = cross(quad[1] - quad[0], quad[2] - quad[1]) > 0 ? 1 : -1;
+        for (std::size_t i = 0; i < 4; ++i)
+            edges_[i] = {quad[i], (quad[(i + 1) % 4] - quad[i]) * (inwards / distance(quad[i], quad[(i + 1) % 4]))};
     }
 
-    /// `u` and `v` run from 0 to 1 across it.
-    Pixel sample(float u, float v) const {
-        if (!(u > -1 && u < 2 && v > -1 && v < 2))
-            return 0;
-        const int fineX = static_cast<int>(u * static_cast<float>(size_.width * 256)) - 128;
-        const int fineY = static_cast<int>(v * static_cast<float>(size_.height * 256)) - 128;
-        const int x = fineX >> 8;
-        const int y = fineY >> 8;
-        const auto blend = [&](Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight) {
-            return mix(mix(topLeft, topRight, fineX & 255), mix(bottomLeft, bottomRight, fineX & 255), fineY & 255);
+    /// Fades a run of pixels that begins at `left` in `row`, from both ends, as far as the outline cuts them.
+    void soften(std::span<Pixel> run, int left, int row) const {
+        const auto fade = [&](int i) {
+            const Pixel weight = coverage({static_cast<float>(left + i) + 0.5f, static_cast<float>(row) + 0.5f});
+            run[i] = mix(0, run[i], weight);
+            return weight < 256;
         };
-        if (x < 0 || y < 0 || x + 1 >= size_.width || y + 1 >= size_.height)
-            return blend(at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1));
-        if (!pixels_)
-            return color_;
-        const Pixel* first = pixels_ + y * size_.width + x;
-        return blend(first[0], first[1], first[size_.width], first[size_.width + 1]);
+        int first = 0;
+        int last = static_cast<int>(run.size()) - 1;
+        while (first <= last && fade(first))
+            ++first;
+        while (last > first && fade(last))
+            --last;
     }
 
 private:
-    Pixel at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= size_.width || y >= size_.height)
-            return 0;
-        return pixels_ ? pixels_[y * size_.width + x] : color_;
+    struct Edge {
+        Point start;
+        Point direction;
+    };
+
+    Pixel coverage(Point centre) const {
+        float share = 1;
+        for (const auto& [start, direction] : edges_)
+            share *= std::min(1.f, std::max(0.f, cross(direction, centre - start) + 0.5f));
+        return static_cast<Pixel>(share * 256 + 0.5f);
     }
 
-    const Pixel* pixels_;
-    Pixel color_;
-    PixelSize size_;
+    std::array<Edge, 4> edges_;
 };
 
-/// Paints the inside of `outline` with the texture as it lies between `corners`.
-void fill(Bitmap& result, const PixelRect& area, const Texture texture, const Quad& corners,
+/// A row of the projective map, along a run of pixels.
+struct Ramp {
+    Ramp(const std::array<double, 3>& line, int left, int row)
+        : start(static_cast<float>(line[0] * (left + 0.5) + line[1] * (row + 0.5) + line[2])),
+          step(static_cast<float>(line[0])) {}
+
+    float at(int i) const { return start + step * static_cast<float>(i); }
+
+    float start;
+    float step;
+};
+
+/// Where a fraction of a bitmap's side lies among the centres of its pixels, in 256ths, and never beyond the last.
+int finePosition(float fraction, int pixels) {
+    const auto whole = static_cast<float>(pixels * 256);
+    return static_cast<int>(std::min(whole - 256, std::max(0.f, fraction * whole - 128)));
+}
+
+/// In batches of three plain loops, of which the compiler runs the first and the last on several pixels at once.
+void sample(std::span<Pixel> run, const Bitmap& bitmap, Ramp u, Ramp v, Ramp w) {
+    constexpr int batch = 64;
+    const auto [width, height] = bitmap.size();
+    const Pixel* pixels = bitmap.pixels().data();
+    for (int done = 0; done < std::ssize(run); done += batch) {
+        const int count = std::min(batch, static_cast<int>(run.size()) - done);
+        int x[batch], y[batch];
+        for (int i = 0; i < count; ++i) {
+            const float depth = 1 / w.at(done + i);
+            x[i] = finePosition(u.at(done + i) * depth, width);
+            y[i] = finePosition(v.at(done + i) * depth, height);
+        }
+        Pixel topLeft[batch], topRight[batch], bottomLeft[batch], bottomRight[batch];
+        for (int i = 0; i < count; ++i) {
+            const Pixel* top = pixels + (y[i] >> 8) * width;
+            const Pixel* bottom = pixels + ((y[i] + 255) >> 8) * width;
+            const int left = x[i] >> 8;
+            const int right = (x[i] + 255) >> 8;
+            topLeft[i] = top[left], topRight[i] = top[right];
+            bottomLeft[i] = bottom[left], bottomRight[i] = bottom[right];
+        }
+        Pixel* out = run.data() + done;
+        for (int i = 0; i < count; ++i)
+            out[i] = mix(mix(topLeft[i], topRight[i], x[i] & 255), mix(bottomLeft[i], bottomRight[i], x[i] & 255),
+                         y[i] & 255);
+    }
+}
+
+/// Paints the inside of `outline` with the patch as it would lie between `corners`.
+void fill(Bitmap& result, const PixelRect& area, const Patch& patch, const Quad& corners,
           std::span<const Point> outline, float margin) {
     const Matrix matrix = toUnitSquare(corners);
+    const Rim rim(corners);
     for (int row = area.top; row < area.bottom; ++row) {
         const auto [first, last] = columnsOf(outline, row, margin);
         const int left = std::max(first, area.left);
@@ -118,16 +164,12 @@ void fill(Bitmap& result, const PixelRect& area, const Texture texture, const Qu
         if (count <= 0)
             continue;
 
-        const auto along = [&](const std::array<double, 3>& line) {
-            return [start = static_cast<float>(line[0] * (left + 0.5) + line[1] * (row + 0.5) + line[2]),
-                    step = static_cast<float>(line[0])](int i) { return start + step * static_cast<float>(i); };
-        };
-        const auto u = along(matrix[0]), v = along(matrix[1]), w = along(matrix[2]);
-        Pixel* out = &result.pixels()[static_cast<std::size_t>(row - area.top) * area.width() + left - area.left];
-        for (int i = 0; i < count; ++i) {
-            const float depth = 1 / w(i);
-            out[i] = texture.sample(u(i) * depth, v(i) * depth);
-        }
+        const auto run = result.pixels().subspan((row - area.top) * area.width() + left - area.left, count);
+        if (patch.bitmap())
+            sample(run, *patch.bitmap(), {matrix[0], left, row}, {matrix[1], left, row}, {matrix[2], left, row});
+        else
+            std::ranges::fill(run, patch.color());
+        rim.soften(run, left, row);
     }
 }
 
@@ -135,9 +177,8 @@ void fill(Bitmap& result, const PixelRect& area, const Texture texture, const Qu
 
 Bitmap warp(const Patch& patch, const PixelRect& area) {
     Bitmap result(area.size());
-    const Texture texture(patch);
     if (isConvex(patch.corners())) {
-        fill(result, area, texture, patch.corners(), patch.corners(), 1);
+        fill(result, area, patch, patch.corners(), patch.corners(), 1);
         return result;
     }
 
@@ -145,9 +186,9 @@ Bitmap warp(const Patch& patch, const PixelRect& area) {
     const auto& [topLeft, bottomLeft, bottomRight, topRight] = patch.corners();
     const Point diagonal = topLeft + bottomRight;
     if (const Quad whole{topLeft, bottomLeft, bottomRight, diagonal - bottomLeft}; isConvex(whole))
-        fill(result, area, texture, whole, std::array{topLeft, bottomLeft, bottomRight}, 0);
+        fill(result, area, patch, whole, std::array{topLeft, bottomLeft, bottomRight}, 0);
     if (const Quad whole{topLeft, diagonal - topRight, bottomRight, topRight}; isConvex(whole))
-        fill(result, area, texture, whole, std::array{topLeft, bottomRight, topRight}, 0);
+        fill(result, area, patch, whole, std::array{topLeft, bottomRight, topRight}, 0);
     return result;
 }
 
