@@ -57,8 +57,9 @@ std::vector<Ref<>> Touches::hearersAt(Point position) const {
 }
 
 std::optional<Ref<>> Touches::deliver(const TouchEvent& event, const Ref<>& ownFocus) {
-    const Ref<> focus = ownFocus ? ownFocus : focus_;
-    for (const auto& hearer : focus ? std::vector{focus} : hearersAt(event.position))
+    if (const Ref<> focus = ownFocus ? ownFocus : focus_)
+        return focus->hear(DisplayObject::Gesture::touch, event) ? std::optional(focus) : std::nullopt;
+    for (const auto& hearer : hearersAt(event.position))
         if (hearer && hearer->hear(DisplayObject::Gesture::touch, event))
             return hearer;
     return std::nullopt;
