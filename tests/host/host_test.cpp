@@ -41,7 +41,7 @@ struct Running : testing::Test, tests::Sandbox {
         SF_INFO info{};
         SNDFILE* sound = sf_open(files.path(file).c_str(), SFM_READ, &info);
         sf_close(sound);
-        return sound ? engine::Milliseconds(info.frames * 1000 / info.samplerate) : -1ms;
+        return sound ? engine::Milliseconds((info.frames * 1000 + info.samplerate / 2) / info.samplerate) : -1ms;
     }
 
     CLI::App commandLine{"", "quillomar"};
