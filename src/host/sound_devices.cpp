@@ -50,10 +50,13 @@ SoundDevices::Opened SoundDevices::openSpeaker() const {
                                .samples = framesPerBuffer,
                                .callback = render,
                                .userdata = &engine_.mixer};
+    Opened opened;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        if (const auto device = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0))
-            return {device};
-    return {.failure = SDL_GetError()};
+        opened.device = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
+    if (!opened.device)
+        opened.failure = SDL_GetError();
+    SDL_TLSCleanup(); // SDL keeps its errors per thread, and frees them on its own threads only.
+    return opened;
 }
 
 void SoundDevices::awaitSpeaker() {
