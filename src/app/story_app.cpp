@@ -11,6 +11,9 @@ namespace app {
 
 void startStoryApp(Shell& shell, const Servers& servers) {
     SharedContext& context = shell.context;
+    context.dataFrom =
+        fmt::format("{}/venmoravq/VQ/split/quillomar/",
+                    std::string_view(servers.content).substr(0, servers.content.find_last_not_of('/') + 1));
     definePage<ShelfItems, ShelfScreen>(context, pageName::main);
     definePage<ReaderItems, ReaderScreen>(context, pageName::video);
     definePage<QuizItems, QuizScreen>(context, pageName::quiz);

@@ -94,6 +94,12 @@ TEST(StartUp, ShowsTheEffectDownloadFirstOnlyWhenTheSettingsAskForIt) {
     EXPECT_EQ(tests::TestApp({.settings = R"({"effectDownloaded": 0})"}).scene(), "page_5");
 }
 
+TEST(StartUp, FetchesTheBooksFromTheirFolderOnTheContentServer) {
+    for (const char* server : {"http://127.0.0.1:1", "http://127.0.0.1:1/"})
+        EXPECT_EQ(tests::TestApp({.servers = {server, ""}}).context.dataFrom,
+                  "http://127.0.0.1:1/venmoravq/VQ/split/quillomar/");
+}
+
 TEST(StartUp, HasNoBackKeyOnIos) {
     tests::TestApp app({.platform = Platform::ios});
     EXPECT_FALSE(app.back() || app.context.pop.showing());

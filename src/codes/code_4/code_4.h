@@ -7,12 +7,20 @@
 
 namespace app {
 
+/// Builds the layers that every screen has, starts the opening of the overlay, and goes on to `reLoadPage` without
+/// waiting, so that the next page's overlay takes over from an opaque one.
 class ReloadScreen : public Screen {
 public:
     ReloadScreen(Page& shown, ReloadItems& items);
 
 private:
-    SceneOverlay overlay_{context, layer("loading")};
+    Ref<Group> g_emitter = layer("emitter");
+    Ref<Group> g_items = layer("items");
+    Ref<Group> g_pageCurl = layer("pageCurl");
+    Ref<Group> g_ui = layer("ui");
+    Ref<Group> g_textBox = layer("textBox");
+    Ref<Group> g_loading = layer("loading");
+    SceneOverlay overlay_{context, g_loading};
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "tolvankBase/services/commonFuncs.h"
 
+#include "engine/animation/emitter_data.h"
+#include "engine/display/display.h"
 #include "engine/display/rect.h"
 
 namespace tolvank {
@@ -53,6 +55,17 @@ int findMinNum(std::span<const int> numbers) {
         ++position;
     }
     return found;
+}
+
+Ref<Emitter> emitterMake(std::vector<Ref<Emitter>>& list, std::string_view name, Point place, const Ref<Group>& group) {
+    const Display& display = group->display();
+    auto data = EmitterData::read(display.files, File{fmt::format("{}.json", name)}, display.log);
+    if (!data)
+        return {};
+    const auto emitter = list.emplace_back(group->add<Emitter>(std::move(*data)));
+    emitter->moveTo(place);
+    emitter->blendMode = Blend::multiply;
+    return emitter;
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

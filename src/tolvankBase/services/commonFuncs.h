@@ -1,6 +1,7 @@
 // Small helpers that screens and widgets share.
 #pragma once
 
+#include "engine/animation/emitter.h"
 #include "engine/display/group.h"
 #include "tolvankBase/services/design.h"
 
@@ -44,6 +45,10 @@ bool hitTest(const Ref<>& a, const Ref<>& b);
 
 /// The position, counted from 1, of the first of the smallest numbers from 1 to 100; 0 when there is none.
 int findMinNum(std::span<const int> numbers);
+
+/// Adds the particles that the resource `name`.json describes to the group, at that place, blended by multiplying, and
+/// appends them to the list. A missing or damaged file is logged, and then nothing is added.
+Ref<Emitter> emitterMake(std::vector<Ref<Emitter>>& list, std::string_view name, Point place, const Ref<Group>& group);
 
 /// k separators give k + 1 pieces, empty ones included.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

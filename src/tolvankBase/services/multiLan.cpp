@@ -24,17 +24,13 @@ constexpr Texts multiTexts(Message key) {
                 .ch = "未连接wifi。",
                 .en = "Not founded Wi-Fi connection.",
                 .vn = "Không có kết nối Wifi"};
-    case Message::quillomar_name: return {.ko = "퀼로마르", .en = "Quillomar"};
+    case Message::quillomar_name: return {.ko = "퀼로마르", .ch = "Quillomar", .en = "Quillomar", .vn = "Quillomar"};
+    // Followed by " (42%)".
     case Message::download_1:
-        return {.ko = "책을 내려받고 있어요.",
-                .ch = "正在下载图书。",
-                .en = "Your book is on its way.",
-                .vn = "Đang tải sách về."};
+        return {
+            .ko = "책을 내려받고 있어요", .ch = "正在下载图书", .en = "Fetching your book", .vn = "Đang tải sách về"};
     case Message::download_2:
-        return {.ko = "책을 준비하고 있어요.",
-                .ch = "正在准备图书。",
-                .en = "Getting your book ready.",
-                .vn = "Đang chuẩn bị sách."};
+        return {.ko = "책을 펼치고 있어요", .ch = "正在打开图书", .en = "Opening your book", .vn = "Đang mở sách"};
     case Message::alert_exit:
         return {.ko = "책을 덮고\n나갈까요?",
                 .ch = "要合上这本书吗？",

@@ -13,7 +13,7 @@ class Group;
 namespace tolvank {
 
 /// Set the request, then show it. The buttons do not close the dialog: their actions decide.
-/// While it shows it owns the Back action; an action that was not set makes Back close it.
+/// While it shows it owns the Back action; an action that was not set makes Back close it, and so does Cancel.
 class PopCont {
 public:
     struct Needs {
@@ -51,7 +51,8 @@ private:
     void show(Form form, std::function<void()> backAction);
     void become(Form form);
     void fade(const Ref<>& object, bool in) const;
-    void makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces);
+    void makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces,
+                    std::function<void()> whenUnset = {});
 
     Needs needs_;
     Form form_ = Form::hidden;

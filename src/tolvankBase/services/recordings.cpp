@@ -31,17 +31,24 @@ void Recordings::rec_play_reset() {
     rec_playing_stopID.cancel();
 
     for (int position = 1; const auto& slot : book_.ui.recin_g) {
-        auto* recording = slot && position++ <= book_.recordAvailHowmany ? slot->attached<SlotRecording>() : nullptr;
+        auto* recording = position++ <= book_.recordAvailHowmany && slot ? slot->attached<SlotRecording>() : nullptr;
         if (recording && recording->r.isRecording()) {
             recording->r.stop();
-            putTape(recording->child_num, settings_.read(serviceIdentity).voice);
+            auto settings = settings_.read(serviceIdentity);
+            putTape(recording->child_num, settings.voice, std::move(settings));
         }
     }
     rec_playNow_childNum = 0;
 }
 
 void Recordings::putTape(int child_num, std::optional<Language> language) {
-    auto tapes = settings_.read(pictureBookIdentity).tapes;
+    putTape(child_num, language, settings_.read(pictureBookIdentity));
+}
+
+void Recordings::putTape(int child_num, std::optional<Language> language, SettingsRecord settings) {
+    if (child_num < 1)
+        return engine_.log("putTape : no slot {}", child_num);
+    auto& tapes = settings.tapes;
     auto& slots = tapes[book_.curPage];
     slots.resize(std::max<std::size_t>(slots.size(), std::max(book_.recordAvailHowmany, child_num)));
     slots.at(child_num - 1) = language;

@@ -14,6 +14,7 @@ namespace tolvank {
 
 class Settings;
 struct PictureBook;
+struct SettingsRecord;
 
 class Recordings {
 public:
@@ -34,6 +35,8 @@ public:
     void putTape(int child_num, std::optional<Language> language);
 
 private:
+    void putTape(int child_num, std::optional<Language> language, SettingsRecord settings);
+
     Engine& engine_;
     Settings& settings_;
     PictureBook& book_;

@@ -1,6 +1,7 @@
 // What the logic of every page starts from.
 #pragma once
 
+#include "tolvankBase/services/commonFuncs.h"
 #include "tolvankBase/services/page.h"
 #include "tolvankBase/services/shared_context.h"
 
@@ -30,6 +31,8 @@ protected:
     TimerStash& timerStash = context.timerStash;
     /// The settings as they were on entry.
     const SettingsRecord settings = context.settings.read();
+    /// The particles that the page and its widgets have made with `emitterMake`.
+    std::vector<Ref<Emitter>> emitters;
 
 private:
     Ref<> groupCenter_;

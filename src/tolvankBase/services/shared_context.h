@@ -35,6 +35,10 @@ struct SharedContext {
     PopCont pop{uiGroup, {engine.device, ML, TBT, buttons, back}};
     Navigation navigation{engine.scenes, back, pop, SB};
 
+    /// The content server's folder of book archives, ending in "/": a book's is this followed by "001.zip" to
+    /// "100.zip".
+    std::string dataFrom;
+
     /// The latest status line, for whoever inspects the running app. It is never shown.
     std::string textBox_main = "download inspector";
 };

@@ -53,10 +53,15 @@ void UseJson::away() {
 std::optional<Json> UseJson::load() {
     if (fileIsBehind_)
         return std::nullopt;
-    const auto text = files_.read(settingsFile);
+    auto text = files_.read(settingsFile);
+    if (text && lastDecoded_ && *text == lastText_)
+        return *lastDecoded_;
     auto stored = text ? decodeJson(*text) : std::nullopt;
-    if (stored && stored->is_object())
+    if (stored && stored->is_object()) {
+        lastText_ = std::move(*text);
+        lastDecoded_ = std::make_unique<Json>(*stored);
         return stored;
+    }
 
     if (std::error_code ignored; std::filesystem::exists(files_.path(settingsFile), ignored))
         keepDamagedFile();

@@ -40,6 +40,9 @@ private:
     const Log& log_;
     std::unique_ptr<Json> jsonData_;
     bool fileIsBehind_ = false;
+    // The file as it was last read, and what it decoded to: most reads find it unchanged.
+    std::string lastText_;
+    std::unique_ptr<Json> lastDecoded_;
 };
 
 } // namespace tolvank

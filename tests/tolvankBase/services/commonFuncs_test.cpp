@@ -52,5 +52,19 @@ TEST_F(CommonFuncs, FindsTheSmallestAndSplits) {
     EXPECT_THAT(split("", "."), ElementsAre(""));
 }
 
+TEST_F(CommonFuncs, MakesEmittersFromTheirDescriptions) {
+    write({"sparks.json", Folder::resources}, R"({"burst": 3, "life": 1000})");
+    std::vector<Ref<Emitter>> emitters;
+    const auto group = stage.add<Group>();
+    const auto made = emitterMake(emitters, "sparks", {100, 200}, group);
+    EXPECT_THAT(emitters, ElementsAre(made));
+    EXPECT_EQ(std::tuple(made->parent(), made->position(), made->blendMode),
+              std::tuple(group, Point{100, 200}, Blend::multiply));
+
+    EXPECT_FALSE(emitterMake(emitters, "smoke", {}, group));
+    EXPECT_EQ(emitters.size(), 1u);
+    EXPECT_EQ(logged("smoke.json"), 1);
+}
+
 } // namespace
 } // namespace tolvank

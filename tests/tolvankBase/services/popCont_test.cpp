@@ -57,6 +57,13 @@ TEST_F(Dialog, EachFormHasItsButtonsAndItsBack) {
     EXPECT_EQ(settled(), "block back ok cancel ");
     back();
     EXPECT_EQ(settled(), "");
+
+    // Nobody asked for a Cancel action, as the picture books do not.
+    pop.pop_show();
+    settled();
+    tap("pop_cancel");
+    EXPECT_EQ(settled(), "");
+    EXPECT_EQ(confirmed, 2);
 }
 
 TEST_F(Dialog, NoTouchDuringAFadeLeavesItHalfWay) {
