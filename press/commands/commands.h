@@ -11,7 +11,11 @@ class App;
 
 namespace press {
 
+/// Where the spoken clips are kept between runs.
+std::filesystem::path defaultCache();
+
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
+void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
 
 } // namespace press
