@@ -1,6 +1,7 @@
 // The press's commands. Each adds itself to the command line, and runs once that has been parsed.
 #pragma once
 
+#include "press/archive/packer.h"
 #include "press/base/disk.h"
 
 #include <vector>
@@ -17,5 +18,7 @@ std::filesystem::path defaultCache();
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
 void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
+void addPack(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
+void addServe(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
 
 } // namespace press
