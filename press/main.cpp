@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     press::addResources(app, sources);
     press::addCheck(app, sources);
     press::addCues(app, sources, cache);
+    const auto illustrate = press::illustrateFrom(sources);
+    press::addPack(app, sources, cache, illustrate);
+    press::addServe(app, sources, cache, illustrate);
 
     try {
         app.parse(argc, argv);

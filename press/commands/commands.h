@@ -14,6 +14,8 @@ namespace press {
 
 /// Where the spoken clips are kept between runs.
 std::filesystem::path defaultCache();
+/// The pictures of the tales, from the drawings of the sources as they are when it is called.
+Illustrate illustrateFrom(const Sources& sources);
 
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
