@@ -13,8 +13,17 @@ int main(int argc, char** argv) {
     app.add_option("--tales", sources.tales, "The folder of the tale files")->type_name("DIR")->capture_default_str();
     app.add_option("--art", sources.art, "The folder of the drawings")->type_name("DIR")->capture_default_str();
 
+    auto cache = press::defaultCache();
+    app.add_option("--cache", cache, "Where the spoken clips are kept between runs")
+        ->type_name("DIR")
+        ->capture_default_str();
+
     press::addResources(app, sources);
     press::addCheck(app, sources);
+    press::addCues(app, sources, cache);
+    const auto illustrate = press::illustrateFrom(sources);
+    press::addPack(app, sources, cache, illustrate);
+    press::addServe(app, sources, cache, illustrate);
 
     try {
         app.parse(argc, argv);

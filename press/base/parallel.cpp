@@ -1,5 +1,7 @@
 #include "press/base/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,6 +11,10 @@
 namespace press {
 
 std::size_t coreCount() {
+    // Those that the program may use, which `taskset` may have narrowed.
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

@@ -7,6 +7,7 @@
 
 namespace press {
 
+/// The cores on which this program may run.
 std::size_t coreCount();
 
 /// Calls `work` with 0 to `count` - 1, starting them in that order. After an exception nothing more is started, and

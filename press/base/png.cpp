@@ -82,22 +82,39 @@ std::string encodePng(const Surface& picture) {
 }
 
 std::string encodePalettePng(const Surface& picture) {
-    const auto colours = straightColours(picture);
+    return encodePalettePngs(std::span(&picture, 1)).front();
+}
+
+std::vector<std::string> encodePalettePngs(std::span<const Surface> pictures) {
+    if (pictures.empty())
+        return {};
     const engine::CPointer<liq_attr, liq_attr_destroy> settings(liq_attr_create());
     liq_set_speed(settings.get(), 7);
-    const engine::CPointer<liq_image, liq_image_destroy> image(
-        liq_image_create_rgba(settings.get(), colours.data(), widthOf(picture), heightOf(picture), 0));
-    const engine::CPointer<liq_result, liq_result_destroy> result(liq_quantize_image(settings.get(), image.get()));
+    using Image = engine::CPointer<liq_image, liq_image_destroy>;
+    const auto imageOf = [&](const std::vector<liq_color>& colours, const Surface& picture) {
+        return Image(liq_image_create_rgba(settings.get(), colours.data(), widthOf(picture), heightOf(picture), 0));
+    };
+
+    const auto first = straightColours(pictures.front());
+    const auto firstImage = imageOf(first, pictures.front());
+    const engine::CPointer<liq_result, liq_result_destroy> result(liq_quantize_image(settings.get(), firstImage.get()));
     if (!result)
         throw Fault("cannot find a palette for a picture");
-
-    std::vector<std::byte> indices(colours.size());
     liq_set_dithering_level(result.get(), 0.6f);
-    liq_write_remapped_image(result.get(), image.get(), indices.data(), indices.size());
 
-    Encoder encoder(picture, SPNG_COLOR_TYPE_INDEXED);
-    encoder.setPalette(*liq_get_palette(result.get()));
-    return encoder.encode(indices);
+    std::vector<std::string> files;
+    for (const auto& picture : pictures) {
+        const auto colours = &picture == &pictures.front() ? std::vector<liq_color>{} : straightColours(picture);
+        const auto image = colours.empty() ? Image{} : imageOf(colours, picture);
+        auto* const remapped = image ? image.get() : firstImage.get();
+        std::vector<std::byte> indices(static_cast<std::size_t>(widthOf(picture)) * heightOf(picture));
+        if (liq_write_remapped_image(result.get(), remapped, indices.data(), indices.size()) != LIQ_OK)
+            throw Fault("cannot remap a picture to its palette");
+        Encoder encoder(picture, SPNG_COLOR_TYPE_INDEXED);
+        encoder.setPalette(*liq_get_palette(result.get()));
+        files.push_back(encoder.encode(indices));
+    }
+    return files;
 }
 
 } // namespace press

@@ -1,6 +1,7 @@
 // The press's commands. Each adds itself to the command line, and runs once that has been parsed.
 #pragma once
 
+#include "press/archive/packer.h"
 #include "press/base/disk.h"
 
 #include <vector>
@@ -11,7 +12,15 @@ class App;
 
 namespace press {
 
+/// Where the spoken clips are kept between runs.
+std::filesystem::path defaultCache();
+/// The pictures of the tales, from the drawings of the sources as they are when it is called.
+Illustrate illustrateFrom(const Sources& sources);
+
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
+void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
+void addPack(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
+void addServe(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
 
 } // namespace press
