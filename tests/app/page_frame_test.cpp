@@ -89,6 +89,32 @@ TEST_F(Pages, TheCurtainHandsOverBehindItsVeil) {
     EXPECT_TRUE(handedOver);
 }
 
+/// A page laid out as the effect-sound screen is, with an items layer under the overlay.
+struct ItemsScreen : Screen {
+    ItemsScreen(Page& shown, PageItems&, ItemsScreen** latest) : Screen(shown) { *latest = this; }
+
+    Ref<Group> g_items = layer("items");
+    SceneOverlay overlay{context, layer("loading"), g_items};
+};
+
+TEST(Overlay, KeepsTheLogoSmallAtTheTopWhileTheItemsComeUp) {
+    tests::TestShell shell;
+    ItemsScreen* screen = nullptr;
+    definePage<PageItems, ItemsScreen>(shell.context, 5, &screen);
+    shell.context.navigation.cleanGo(5);
+    shell.wait(800ms);
+    const auto logo = shell.find("loading_logo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(std::tuple(logo->position(), logo->xScale, logo->alpha), std::tuple(Point{640, 107}, 0.5f, 0.3f));
+    EXPECT_EQ(std::tuple(screen->g_items->y, screen->g_items->alpha), std::tuple(600, 0));
+    shell.wait(1000ms);
+    EXPECT_EQ(std::tuple(screen->g_items->y, screen->g_items->alpha), std::tuple(400, 1));
+
+    screen->overlay.stage_close([] {});
+    shell.wait(800ms);
+    EXPECT_EQ(std::tuple(logo->position(), logo->xScale, logo->alpha), std::tuple(screenCentre, 1.2f, 1));
+}
+
 TEST(StartUp, ShowsTheEffectDownloadFirstOnlyWhenTheSettingsAskForIt) {
     EXPECT_EQ(tests::TestApp().scene(), "page_1");
     EXPECT_EQ(tests::TestApp({.settings = R"({"effectDownloaded": 0})"}).scene(), "page_5");
