@@ -32,20 +32,16 @@ PopCont::PopCont(const Ref<Group>& uiGroup, const Needs& needs) : needs_(needs),
 
     needs_.buttons.make(pop_block, {.enabled = [this] { return showing(); }});
     makeButton(pop_ok, Form::okAndCancel, pop_act, true);
-    // A Cancel that did nothing would leave no way out but OK where there is no Back key.
-    makeButton(pop_cancel, Form::okAndCancel, pop_cancel_act, true, [this] { pop_hide(); });
+    makeButton(pop_cancel, Form::okAndCancel, pop_cancel_act, true);
     makeButton(pop_ok_middle, Form::okAlone, pop_act, false);
 }
 
 // A press makes a button opaque again, so one that is fading out must not answer.
-void PopCont::makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces,
-                         std::function<void()> whenUnset) {
-    const auto runOnce = [&slot, whenUnset = std::move(whenUnset)] {
+void PopCont::makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces) {
+    const auto runOnce = [&slot] {
         if (const auto action = slot) {
             action();
             slot = nullptr;
-        } else if (whenUnset) {
-            whenUnset();
         }
     };
     const auto bounce = [this](const TouchEvent& event) { needs_.TBT.move(event.target, moveData::touched); };

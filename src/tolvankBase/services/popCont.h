@@ -13,7 +13,7 @@ class Group;
 namespace tolvank {
 
 /// Set the request, then show it. The buttons do not close the dialog: their actions decide.
-/// While it shows it owns the Back action; an action that was not set makes Back close it, and so does Cancel.
+/// While it shows it owns the Back action; an action that was not set makes Back close it.
 class PopCont {
 public:
     struct Needs {
@@ -51,8 +51,7 @@ private:
     void show(Form form, std::function<void()> backAction);
     void become(Form form);
     void fade(const Ref<>& object, bool in) const;
-    void makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces,
-                    std::function<void()> whenUnset = {});
+    void makeButton(const Ref<>& object, Form form, std::function<void()>& slot, bool bounces);
 
     Needs needs_;
     Form form_ = Form::hidden;

@@ -58,10 +58,12 @@ TEST_F(Dialog, EachFormHasItsButtonsAndItsBack) {
     back();
     EXPECT_EQ(settled(), "");
 
-    // Nobody asked for a Cancel action, as the picture books do not.
+    // Nobody asked for a Cancel action: Cancel only clicks, and Back still closes the dialog.
     pop.pop_show();
     settled();
     tap("pop_cancel");
+    EXPECT_EQ(settled(), "block back ok cancel ");
+    back();
     EXPECT_EQ(settled(), "");
     EXPECT_EQ(confirmed, 2);
 }
