@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <numeric>
 
 namespace press {
 
@@ -103,7 +104,12 @@ fs::path Packer::book(int book, const Progress& progress) {
         drawn[index] = pictures.ofPart(span.part, span.last - span.first + 1);
         report(++done / static_cast<double>(spans.size() + 1));
     };
-    inParallel(spans.size() - 1, draw);
+    // The longest parts first, so that none of them is left to hold up the end.
+    std::vector<std::size_t> order(spans.size() - 1);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](std::size_t index) { return spans[index].last - spans[index].first; });
+    forEachInParallel(order, draw);
 
     const auto recordings = speaking.get();
     std::vector<ZipEntry> entries;
