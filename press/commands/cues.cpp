@@ -34,7 +34,13 @@ void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path&
             try {
                 const auto tale = readTale(sources.tales, book);
                 const auto cues = fittedCues(tale, longestClipOfEachPart(tale, cache));
-                writeWhole(tale.file, withCues(readWhole(tale.file), tale, cues));
+                const auto written = withCues(readWhole(tale.file), tale, cues);
+                // The file is the editor's: it is only written when it reads back as it should.
+                const auto reread = readTale(Yaml::parse(written, tale.file), book);
+                for (const auto& part : reread.parts)
+                    if (part.cue != cues.at(part.number - 1))
+                        throw Fault(part.node.place(), "the cue could not be written here");
+                writeWhole(tale.file, written);
                 fmt::print("{}: {} parts, the last from {}\n", tale.file.string(), cues.size(), cues.back().timecode());
             } catch (const Fault& fault) {
                 fmt::print(stderr, "{}\n", fault.what());
