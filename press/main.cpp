@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
 
     press::addResources(app, sources);
     press::addCheck(app, sources);
+    press::addSheet(app, sources);
 
     try {
         app.parse(argc, argv);

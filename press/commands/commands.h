@@ -13,5 +13,6 @@ namespace press {
 
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources);
+void addSheet(CLI::App& app, const Sources& sources);
 
 } // namespace press
