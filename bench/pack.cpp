@@ -14,7 +14,7 @@ namespace {
 
 using namespace press;
 
-/// Book 27 has 36 parts; book 29 is the longest tale.
+/// Book 27 has 36 parts; book 29 is the longest tale; book 5 has scenes of its own.
 void packBook(benchmark::State& state, int book, bool voicesKept) {
     const Sources sources{.tales = QUILLOMAR_SOURCES "/tales", .art = QUILLOMAR_SOURCES "/art"};
     const WorkFolder folder;
@@ -39,12 +39,15 @@ void packBook(benchmark::State& state, int book, bool voicesKept) {
     state.counters["KB per second of tale"] = static_cast<double>(std::filesystem::file_size(archive)) / 1024 / seconds;
     state.counters["seconds of tale"] = seconds;
     state.counters["cores"] = static_cast<double>(coreCount());
-    state.SetLabel(book == 29 ? "target: 15 s on 8 cores, 170 KB a second" : "target: 6 s on 8 cores, 170 KB a second");
+    state.SetLabel(book == 29   ? "target: 15 s on 8 cores, 170 KB a second"
+                   : book == 27 ? "target: 6 s on 8 cores, 170 KB a second"
+                                : "target: 170 KB a second");
 }
 
 BENCHMARK_CAPTURE(packBook, book27_saying, 27, false)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK_CAPTURE(packBook, book27_voicesKept, 27, true)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK_CAPTURE(packBook, book29_saying, 29, false)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK_CAPTURE(packBook, book29_voicesKept, 29, true)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK_CAPTURE(packBook, book5_voicesKept, 5, true)->Unit(benchmark::kSecond)->Iterations(2);
 
 } // namespace

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     const auto illustrate = press::illustrateFrom(sources);
     press::addPack(app, sources, cache, illustrate);
     press::addServe(app, sources, cache, illustrate);
+    press::addSheet(app, sources);
 
     try {
         app.parse(argc, argv);

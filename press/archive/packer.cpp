@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
+#include <numeric>
 
 namespace press {
 
@@ -25,8 +27,6 @@ namespace {
 constexpr auto ledgerName = ".packed";
 /// The reader starts the next part this long after a clip has ended.
 constexpr auto gap = 1000ms;
-/// Of the work on a book, the share of the voices when none of them has been kept.
-constexpr double speakingShare = 0.4;
 
 int secondOf(const Cue& cue) {
     return cue.second;
@@ -93,9 +93,25 @@ fs::path Packer::book(int book, const Progress& progress) {
         return out_ / name;
     }
 
+    // The voices speak while the pictures are drawn. Only the last part waits for them, since its clips set its end.
     const auto clips = spokenClipsOf(tale);
-    const auto recordings = Recordings(cache_ / "voices").of(clips);
-    report(speakingShare);
+    auto speaking = std::async(std::launch::async, [&] { return Recordings(cache_ / "voices").of(clips); });
+    auto spans = pictureSpansOf(tale, 0ms);
+    std::vector<std::vector<std::string>> drawn(spans.size());
+    std::atomic<int> done = 0;
+    const auto draw = [&](std::size_t index) {
+        const auto& span = spans[index];
+        drawn[index] = pictures.ofPart(span.part, span.last - span.first + 1);
+        report(++done / static_cast<double>(spans.size() + 1));
+    };
+    // The longest parts first, so that none of them is left to hold up the end.
+    std::vector<std::size_t> order(spans.size() - 1);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](std::size_t index) { return spans[index].last - spans[index].first; });
+    forEachInParallel(order, draw);
+
+    const auto recordings = speaking.get();
     std::vector<ZipEntry> entries;
     Milliseconds longestLast{};
     for (std::size_t index = 0; index < clips.size(); ++index) {
@@ -103,15 +119,9 @@ fs::path Packer::book(int book, const Progress& progress) {
         if (clips[index].part == tale.partCount())
             longestLast = std::max(longestLast, recordings[index].length);
     }
+    spans.back() = pictureSpansOf(tale, longestLast).back();
+    draw(spans.size() - 1);
 
-    const auto spans = pictureSpansOf(tale, longestLast);
-    std::vector<std::vector<std::string>> drawn(spans.size());
-    std::atomic<int> done = 0;
-    inParallel(spans.size(), [&](std::size_t index) {
-        const auto& span = spans[index];
-        drawn[index] = pictures.ofPart(span.part, span.last - span.first + 1);
-        report(speakingShare + (1 - speakingShare) * ++done / static_cast<double>(spans.size() + 1));
-    });
     for (std::size_t index = 0; index < spans.size(); ++index)
         for (int second = spans[index].first; auto& picture : drawn[index])
             entries.push_back({textData::pictureFile(book, second++), std::move(picture)});

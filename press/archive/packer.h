@@ -25,7 +25,8 @@ using Illustrate = std::function<TalePictures(const Tale& tale)>;
 using Progress = std::function<void(double done)>;
 
 /// The first and the last picture of each part, by the second in which it shows: those after the part's start
-/// second up to the next part's, and for the last part up to the end of its longest clip. The intro has none.
+/// second up to the next part's, and for the last part up to the end of its longest clip and a second. The intro has
+/// none, nor has a part that ends in the second in which it starts; the last part always has some.
 struct PictureSpan {
     int part = 0;
     int first = 0;

@@ -1,4 +1,5 @@
 #include "press/commands/commands.h"
+#include "press/picture/illustrator.h"
 #include "press/tale/tale_file.h"
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,7 @@ void addCheck(CLI::App& app, const Sources& sources) {
     command->add_option("BOOK", *books, "Book numbers; all by default")->check(CLI::Range(1, textData::bookCount));
     command->callback([books, &sources] {
         for (const int book : books->empty() ? booksIn(sources.tales) : *books)
-            readTale(sources.tales, book);
+            Illustrator(readTale(sources.tales, book), sources.art); // Unknown figures, poses and anchors.
     });
 }
 

@@ -22,5 +22,6 @@ void addCheck(CLI::App& app, const Sources& sources);
 void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
 void addPack(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
 void addServe(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
+void addSheet(CLI::App& app, const Sources& sources);
 
 } // namespace press

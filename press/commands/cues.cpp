@@ -28,12 +28,27 @@ void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path&
     auto* command = app.add_subcommand("cues", "Write into tale files the cues that fit their narration");
     command->add_option("BOOK", *books, "Book numbers")->required()->check(CLI::Range(1, textData::bookCount));
     command->callback([books, &sources, &cache] {
+        // Each tale that can be is cued, and each fault is told.
+        int faults = 0;
         for (const int book : *books) {
-            const auto tale = readTale(sources.tales, book);
-            const auto cues = fittedCues(tale, longestClipOfEachPart(tale, cache));
-            writeWhole(tale.file, withCues(readWhole(tale.file), tale, cues));
-            fmt::print("{}: {} parts, the last from {}\n", tale.file.string(), cues.size(), cues.back().timecode());
+            try {
+                const auto tale = readTale(sources.tales, book);
+                const auto cues = fittedCues(tale, longestClipOfEachPart(tale, cache));
+                const auto written = withCues(readWhole(tale.file), tale, cues);
+                // The file is the editor's: it is only written when it reads back as it should.
+                const auto reread = readTale(Yaml::parse(written, tale.file), book);
+                for (const auto& part : reread.parts)
+                    if (part.cue != cues.at(part.number - 1))
+                        throw Fault(part.node.place(), "the cue could not be written here");
+                writeWhole(tale.file, written);
+                fmt::print("{}: {} parts, the last from {}\n", tale.file.string(), cues.size(), cues.back().timecode());
+            } catch (const Fault& fault) {
+                fmt::print(stderr, "{}\n", fault.what());
+                ++faults;
+            }
         }
+        if (faults > 0)
+            throw Fault(fmt::format("{} of {} tales were left as they were", faults, books->size()));
     });
 }
 

@@ -150,6 +150,12 @@ fs::path outputName(const std::string& given, const fs::path& folder, const Plac
 
 } // namespace
 
+std::string expandedDrawing(const fs::path& file, const fs::path& art, const Values& values) {
+    const auto drawing = loadSvg(file);
+    Expander(art).expandDrawing(xml::root(drawing), {file, values});
+    return xml::print(drawing);
+}
+
 std::vector<Variant> variantsOf(const fs::path& file, const fs::path& tree) {
     const auto source = loadSvg(file);
     const auto ownName = file.lexically_relative(tree).replace_extension();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "press/base/fault.h"
+#include "press/interface/values.h"
 
 #include <string>
 #include <vector>
@@ -17,5 +18,8 @@ struct Variant {
 
 /// `tree` is the folder of `art` that mirrors the resource folder, and holds the file.
 std::vector<Variant> variantsOf(const std::filesystem::path& file, const std::filesystem::path& tree);
+
+/// A drawing of any other kind worked out with the given values, its parts found under `art`.
+std::string expandedDrawing(const std::filesystem::path& file, const std::filesystem::path& art, const Values& values);
 
 } // namespace press

@@ -53,13 +53,13 @@ fs::path Recordings::keptFile(const Speech& speech) const {
 std::vector<Recording> Recordings::of(const std::vector<SpokenClip>& clips) const {
     std::vector<Recording> recordings(clips.size());
     std::vector<std::size_t> unsaid;
-    for (std::size_t index = 0; index < clips.size(); ++index) {
-        const auto kept = keptFile(clips[index].speech);
-        if (fs::exists(kept))
-            recordings[index] = recordingOf(readWhole(kept));
-        else
+    for (std::size_t index = 0; index < clips.size(); ++index)
+        if (!fs::exists(keptFile(clips[index].speech)))
             unsaid.push_back(index);
-    }
+    inParallel(clips.size(), [&](std::size_t index) {
+        if (!std::ranges::binary_search(unsaid, index))
+            recordings[index] = recordingOf(readWhole(keptFile(clips[index].speech)));
+    });
 
     // The same words may stand in several places, the choices of a quiz above all.
     std::vector<Speech> speeches;

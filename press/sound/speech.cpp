@@ -92,9 +92,9 @@ Clip finished(Clip clip) {
     return ready;
 }
 
-Clip heard(const fs::path& file) {
+Clip heard(const fs::path& file, const std::string& text) {
     if (!fs::exists(file))
-        throw Fault({file}, "the voice made no sound");
+        throw Fault(fmt::format("the voice made no sound of \"{}\"", text));
     return finished(decodeSound(readWhole(file)));
 }
 
@@ -120,7 +120,7 @@ std::vector<Clip> festivalSays(const std::vector<std::string>& sentences) {
         throw Fault("festival failed: " + done.output);
     std::vector<Clip> clips;
     for (std::size_t index = 0; index < sentences.size(); ++index)
-        clips.push_back(heard(folder / fmt::format("{}.wav", index)));
+        clips.push_back(heard(folder / fmt::format("{}.wav", index), sentences[index]));
     return clips;
 }
 
@@ -132,7 +132,7 @@ Clip espeakSays(const Speech& speech) {
                                    (folder / "say.txt").string(), "-w", (folder / "say.wav").string()});
     if (done.status != 0)
         throw Fault(fmt::format("espeak-ng failed for the voice {}: {}", voice.name, done.output));
-    return heard(folder / "say.wav");
+    return heard(folder / "say.wav", speech.text);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/base/geometry.h"
 #include "press/picture/illustrator.h"
 #include "tests/press/support/workshop.h"
 
+#include <fmt/core.h>
 #include <spng.h>
 
 namespace press {
@@ -43,6 +45,82 @@ TEST(Illustrator, CutsTheCardAtItsSize) {
         const auto header = headerOf(illustrator.card(scale));
         EXPECT_EQ(header.width, 264 * scale);
         EXPECT_EQ(header.height, 228 * scale);
+    }
+}
+
+std::string withScenes(std::string_view title, std::string_view third) {
+    auto text = smallTaleWith(
+        "title: {ko: \"쥐\", en: \"The Mouse\", vi: \"Chuột\", ch: \"老鼠\"}",
+        std::string("cast:\n  granny: {drawing: person, look: [hanbok-woman, bun]}\n") +
+            "title: {ko: \"쥐\", en: \"The Mouse\", vi: \"Chuột\", ch: \"老鼠\", scene: " + std::string(title) + "}");
+    const std::string at = "    ch: \"老鼠来了。\"\n";
+    return text.replace(text.find(at), at.size(), at + "    scene: " + std::string(third) + "\n");
+}
+
+TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
+    const struct {
+        const char *title, *third, *fault;
+    } cases[] = {
+        {"{backdrop: attic}", "{}", "007.yaml:5: there is no drawing `backdrops/attic.svg`"},
+        {"{backdrop: room, figures: {dragon: {}}}", "{}", "007.yaml:5: there is no figure `dragon`"},
+        {"{backdrop: room, figures: {tiger: {pose: fly}}}", "{}",
+         "007.yaml:5: `tiger` has no pose `fly`; it has `walk`"},
+        {"{backdrop: room, figures: {granny: {face: grin}}}", "{}", "007.yaml:5: `granny` has no face `grin`"},
+        {"{backdrop: room, figures: {tiger: {}}}", "{figures: {mouse: {on: tiger.tail}}}",
+         "007.yaml:13: `tiger` has no anchor `tail` in its pose `walk`"},
+        {"{backdrop: room}", "{figures: {mouse: {on: cat.back}}}", "007.yaml:13: `cat` is not in the picture"},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { Illustrator(parseTale(withScenes(each.title, each.third)), art); }, FailsWith(each.fault))
+            << each.title;
+    auto wig = withScenes("{backdrop: room}", "{}");
+    wig.replace(wig.find("bun]"), 3, "wig");
+    EXPECT_THAT([&] { Illustrator(parseTale(wig), art); }, FailsWith("007.yaml:4: `person` has no look `wig`"));
+}
+
+TEST(Illustrator, DrawsWhatTheSceneHoldsAndKeepsItForTheNextPart) {
+    const Illustrator bare(parseTale(withScenes("{backdrop: room}", "{}")), art);
+    const Illustrator peopled(parseTale(withScenes("{backdrop: room}", "{figures: {granny: {at: [0.5, 0.9]}}}")), art);
+    EXPECT_EQ(bare.pictures(2, 1), peopled.pictures(2, 1));
+    EXPECT_NE(bare.pictures(3, 1), peopled.pictures(3, 1));
+    EXPECT_EQ(peopled.pictures(3, 1), peopled.pictures(4, 1)) << "a part without a scene keeps the picture";
+
+    const auto drawings = peopled.drawings();
+    EXPECT_THAT(drawings, testing::Contains(art / "figures/person.svg"));
+    EXPECT_THAT(drawings, testing::Contains(art / "backdrops/room.svg"));
+}
+
+// The middle of the pixels that differ between two pictures of one size.
+engine::Point middleOfChange(const Surface& one, const Surface& other) {
+    cairo_surface_flush(one.get());
+    cairo_surface_flush(other.get());
+    const auto stride = cairo_image_surface_get_stride(one.get());
+    engine::Box changed{1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < heightOf(one); ++y)
+        for (int x = 0; x < widthOf(one); ++x) {
+            const auto at = [&](const Surface& picture) {
+                return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture.get()) +
+                                                              y * stride)[x];
+            };
+            if (at(one) != at(other))
+                changed = {std::min(changed.left, float(x)), std::min(changed.top, float(y)),
+                           std::max(changed.right, float(x)), std::max(changed.bottom, float(y))};
+        }
+    return changed.centre();
+}
+
+TEST(Illustrator, HeldThingsFollowTheirHolder) {
+    const auto picture = [](double across, bool baby) {
+        const auto figures = fmt::format("{{granny: {{at: [{}, 0.9], pose: carry}}{}}}", across,
+                                         baby ? ", baby: {on: granny.arms}" : "");
+        return Illustrator(parseTale(withScenes("{backdrop: room, figures: " + figures + "}", "{}")), art)
+            .preview(2, 0.5);
+    };
+    for (const double across : {0.3, 0.7}) {
+        const auto baby = middleOfChange(picture(across, false), picture(across, true));
+        // The carrying arm holds the baby at the carrier's right, a little below the shoulders.
+        EXPECT_NEAR(baby.x, (across * 1104 - 52) * 0.5, 20) << across;
+        EXPECT_NEAR(baby.y, (0.9 * 737 - 150) * 0.5, 30) << across;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "press/base/program.h"
 #include "press/sound/narration.h"
 #include "tests/press/support/workshop.h"
 
@@ -50,8 +49,36 @@ TEST(Voices, SayEveryLanguageAtOneLoudness) {
     EXPECT_EQ(loudnessOf(clips[5]), 0);
 }
 
-TEST(Voices, AMissingProgramIsNamedWithItsPackage) {
-    EXPECT_THAT([] { run({"quillomar-no-such-voice", "some-voice-package"}, {}); }, FailsWith("some-voice-package"));
+/// Runs the voices from this folder alone while it lives.
+class OnlyProgramsIn {
+public:
+    explicit OnlyProgramsIn(const std::filesystem::path& folder) : before_(std::getenv("PATH")) {
+        ::setenv("PATH", folder.c_str(), 1);
+    }
+    ~OnlyProgramsIn() { ::setenv("PATH", before_.c_str(), 1); }
+
+private:
+    std::string before_;
+};
+
+TEST(Voices, AMissingVoiceIsNamedWithThePackageThatBringsIt) {
+    const tests::ScratchFolder folder;
+    const auto festival = folder / "festival";
+    tests::writeFile(festival,
+                     "#!/bin/sh\necho 'SIOD ERROR: unbound variable : voice_cmu_us_slt_arctic_hts'\nexit 255\n");
+    std::filesystem::permissions(festival, std::filesystem::perms::owner_all);
+    const OnlyProgramsIn only(folder.path());
+    EXPECT_THAT(
+        [] {
+            speak({{Language::en, "Hello."}});
+        },
+        FailsWith("festival's voice cmu_us_slt_arctic_hts is missing: it comes with the Debian package "
+                  "festvox-us-slt-hts"));
+    EXPECT_THAT(
+        [] {
+            speak({{Language::vi, "Xin chào."}});
+        },
+        FailsWith("espeak-ng is missing: it comes with the Debian package espeak-ng"));
 }
 
 struct Narration : testing::Test, tests::Workshop {
@@ -79,10 +106,8 @@ TEST_F(Narration, KeepsWhatWasSaidSoThatNothingIsSaidTwice) {
     EXPECT_GT(first[1].length, 500ms);
     EXPECT_NEAR(first[2].length.count(), 3200, 50); // A part without words is a little music.
 
-    const std::string path = std::getenv("PATH");
-    ::setenv("PATH", "", 1); // No voice can be started now.
+    const OnlyProgramsIn none(folder / "nothing"); // No voice can be started now.
     const auto again = recordings.of(clips);
-    ::setenv("PATH", path.c_str(), 1);
     for (std::size_t index = 0; index < clips.size(); ++index)
         EXPECT_EQ(again[index].mp3, first[index].mp3);
 }
