@@ -17,7 +17,6 @@ LanChoose::LanChoose(SharedContext& context, const Ref<Group>& layer, const Layo
     addFlags();
     assignSlots({Language::ko, Language::ch, Language::en, Language::vi}, voice);
 
-    TBT.ready(lan_g);
     putAway();
     lan_pick(voice);
 }
@@ -99,8 +98,12 @@ void LanChoose::close() {
     });
 }
 
-/// The strip goes one way and its flags the other, so that they wait, unseen, on their slots.
+/// The strip goes one way and its flags the other, so that they wait, unseen, on their slots. An opening that is still
+/// under way stops, so that the strip is hidden even when it was opened again before the reset.
 void LanChoose::putAway() {
+    TBT.ready(lan_g);
+    for (const auto& flag : lan_table)
+        TBT.ready(flag);
     lan_g->moveTo(TBT.first(lan_g) - layout_.lan_reset_moveData);
     lan_g->alpha = 0;
     lan_table.back()->isVisible = false;

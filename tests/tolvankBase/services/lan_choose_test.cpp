@@ -55,5 +55,29 @@ TEST_F(Chooser, InTheReaderRestartsAfterEveryClosingAndReordersItsFlags) {
     EXPECT_EQ(strip(LanChoose::inReader), "134");
 }
 
+// The reset that follows a closing still puts the strip away, and the chooser goes on from its state: open.
+TEST_F(Chooser, AStripOpenedAgainTooSoonIsPutAwayAllTheSame) {
+    for (const auto* layout : {&LanChoose::onShelf, &LanChoose::inReader}) {
+        const bool inReader = layout == &LanChoose::inReader;
+        const auto layer = stage.add<Group>();
+        const LanChoose chooser(context, layer, *layout, Language::ko,
+                                inReader ? LanChoose::Callbacks{.restartNarration = note}
+                                         : LanChoose::Callbacks{.go_reLoad = note});
+        const Point chosen = layout->slots.back();
+        tap(chosen);
+        strip(*layout);
+        tap(chosen);
+        wait(100ms);
+        tap(chosen);
+        for (const char* wanted : {"", "", inReader ? "234" : "423"}) {
+            EXPECT_EQ(strip(*layout), wanted) << inReader;
+            EXPECT_EQ(static_cast<bool>(find("lan_back")), !std::string(wanted).empty()) << inReader;
+            tap(chosen);
+        }
+        wait(1s);
+        layer->removeSelf();
+    }
+}
+
 } // namespace
 } // namespace tolvank
