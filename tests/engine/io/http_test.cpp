@@ -3,7 +3,13 @@
 #include "tests/support/net/loopback_server.h"
 #include "tests/support/sandbox.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -12,6 +18,80 @@ using namespace testing;
 using tests::Reply;
 using tests::Tree;
 using Phase = DownloadEvent::Phase;
+
+/// Starts a program whose output nobody reads. Returns its id, or 0.
+pid_t spawn(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    return child;
+}
+
+/// Runs a program to its end. True when it ends well.
+bool succeeds(std::vector<std::string> words) {
+    const pid_t child = spawn(std::move(words));
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// A port on loopback that nobody listens on, for the moment.
+int freePort() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ::bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(listener);
+    return ntohs(address.sin_port);
+}
+
+/// An https server on loopback whose certificate is signed by nobody but itself, though it names the right host.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        const auto key = (folder / "key.pem").string();
+        const auto certificate = (folder / "certificate.pem").string();
+        if (succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                      "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                      "-out", certificate}))
+            server_ = spawn({"openssl", "s_server", "-quiet", "-www", "-accept", fmt::format("127.0.0.1:{}", port_),
+                             "-cert", certificate, "-key", key});
+    }
+    ~SelfSignedServer() {
+        if (server_ > 0 && ::kill(server_, SIGTERM) == 0)
+            ::waitpid(server_, nullptr, 0);
+    }
+
+    /// Whether it listens.
+    bool ready() const {
+        return server_ > 0 && tests::eventually([&] {
+                   const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+                   const sockaddr_in address{.sin_family = AF_INET,
+                                             .sin_port = htons(static_cast<std::uint16_t>(port_)),
+                                             .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                             .sin_zero = {}};
+                   const bool connected =
+                       ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+                   ::close(client);
+                   return connected;
+               });
+    }
+    std::string url() const { return fmt::format("https://127.0.0.1:{}/", port_); }
+
+private:
+    int port_ = freePort();
+    pid_t server_ = 0;
+};
 
 struct Transfers : Test, tests::Sandbox, tests::Mailroom {
     Transfers() { write(book, "old"); }
@@ -114,6 +194,13 @@ TEST_F(Transfers, BrokenAnswersAreErrorsAndKeepTheOldFile) {
         expectError(download(reply), reason);
     expectError(downloadFrom(tests::noServer), "connect");
     expectError(downloadFrom("file://" + files.path(book).string()), "protocol");
+}
+
+TEST_F(Transfers, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const SelfSignedServer server(folder / "tls");
+    ASSERT_TRUE(server.ready());
+    expectError(downloadFrom(server.url()), "certificate");
+    EXPECT_THAT(get(server.url()), FieldsAre(0, IsEmpty(), Optional(HasSubstr("certificate"))));
 }
 
 TEST_F(Transfers, FullDiskIsAnError) {
