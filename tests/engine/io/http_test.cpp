@@ -5,11 +5,11 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -19,20 +19,23 @@ using tests::Reply;
 using tests::Tree;
 using Phase = DownloadEvent::Phase;
 
-/// Starts a program whose output nobody reads. Returns its id, or 0.
-pid_t spawn(std::vector<std::string> words) {
+/// Starts a program whose errors nobody reads, its output going to `output` or nowhere. Returns its id, or 0.
+pid_t spawn(std::vector<std::string> words, int output = -1) {
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (output < 0)
+        posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         child = 0;
-    posix_spawn_file_actions_destroy(&quiet);
+    posix_spawn_file_actions_destroy(&actions);
     return child;
 }
 
@@ -43,17 +46,6 @@ bool succeeds(std::vector<std::string> words) {
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// A port on loopback that nobody listens on, for the moment.
-int freePort() {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(listener);
-    return ntohs(address.sin_port);
-}
-
 /// An https server on loopback whose certificate is signed by nobody but itself, though it names the right host.
 class SelfSignedServer {
 public:
@@ -61,36 +53,39 @@ public:
         std::filesystem::create_directories(folder);
         const auto key = (folder / "key.pem").string();
         const auto certificate = (folder / "certificate.pem").string();
-        if (succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                      "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                      "-out", certificate}))
-            server_ = spawn({"openssl", "s_server", "-quiet", "-www", "-accept", fmt::format("127.0.0.1:{}", port_),
-                             "-cert", certificate, "-key", key});
+        int ends[2];
+        if (!succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                       "-out", certificate}) ||
+            ::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        server_ = spawn({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key},
+                        ends[1]);
+        ::close(ends[1]);
+        // It names the port that it took in a line such as "ACCEPT 127.0.0.1:41235". The pipe stays open, since it
+        // writes such a line after every connection.
+        announcements_ = ::fdopen(ends[0], "r");
+        char* line = nullptr;
+        std::size_t room = 0;
+        while (server_ > 0 && port_ == 0 && ::getline(&line, &room, announcements_) > 0)
+            if (const std::string_view text = line; text.starts_with("ACCEPT "))
+                port_ = std::atoi(line + text.rfind(':') + 1);
+        std::free(line);
     }
     ~SelfSignedServer() {
         if (server_ > 0 && ::kill(server_, SIGTERM) == 0)
             ::waitpid(server_, nullptr, 0);
+        if (announcements_)
+            std::fclose(announcements_);
     }
 
-    /// Whether it listens.
-    bool ready() const {
-        return server_ > 0 && tests::eventually([&] {
-                   const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-                   const sockaddr_in address{.sin_family = AF_INET,
-                                             .sin_port = htons(static_cast<std::uint16_t>(port_)),
-                                             .sin_addr = {htonl(INADDR_LOOPBACK)},
-                                             .sin_zero = {}};
-                   const bool connected =
-                       ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-                   ::close(client);
-                   return connected;
-               });
-    }
+    bool listens() const { return port_ > 0; }
     std::string url() const { return fmt::format("https://127.0.0.1:{}/", port_); }
 
 private:
-    int port_ = freePort();
     pid_t server_ = 0;
+    std::FILE* announcements_ = nullptr;
+    int port_ = 0;
 };
 
 struct Transfers : Test, tests::Sandbox, tests::Mailroom {
@@ -198,7 +193,7 @@ TEST_F(Transfers, BrokenAnswersAreErrorsAndKeepTheOldFile) {
 
 TEST_F(Transfers, AServerWhoseCertificateNobodyVouchesForIsRefused) {
     const SelfSignedServer server(folder / "tls");
-    ASSERT_TRUE(server.ready());
+    ASSERT_TRUE(server.listens());
     expectError(downloadFrom(server.url()), "certificate");
     EXPECT_THAT(get(server.url()), FieldsAre(0, IsEmpty(), Optional(HasSubstr("certificate"))));
 }
