@@ -3,7 +3,13 @@
 #include "tests/support/net/loopback_server.h"
 #include "tests/support/sandbox.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -12,6 +18,75 @@ using namespace testing;
 using tests::Reply;
 using tests::Tree;
 using Phase = DownloadEvent::Phase;
+
+/// Starts a program whose errors nobody reads, its output going to `output` or nowhere. Returns its id, or 0.
+pid_t spawn(std::vector<std::string> words, int output = -1) {
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (output < 0)
+        posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+/// Runs a program to its end. True when it ends well.
+bool succeeds(std::vector<std::string> words) {
+    const pid_t child = spawn(std::move(words));
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// An https server on loopback whose certificate is signed by nobody but itself, though it names the right host.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        const auto key = (folder / "key.pem").string();
+        const auto certificate = (folder / "certificate.pem").string();
+        int ends[2];
+        if (!succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                       "-out", certificate}) ||
+            ::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        server_ = spawn({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key},
+                        ends[1]);
+        ::close(ends[1]);
+        // It names the port that it took in a line such as "ACCEPT 127.0.0.1:41235". The pipe stays open, since it
+        // writes such a line after every connection.
+        announcements_ = ::fdopen(ends[0], "r");
+        char* line = nullptr;
+        std::size_t room = 0;
+        while (server_ > 0 && port_ == 0 && ::getline(&line, &room, announcements_) > 0)
+            if (const std::string_view text = line; text.starts_with("ACCEPT "))
+                port_ = std::atoi(line + text.rfind(':') + 1);
+        std::free(line);
+    }
+    ~SelfSignedServer() {
+        if (server_ > 0 && ::kill(server_, SIGTERM) == 0)
+            ::waitpid(server_, nullptr, 0);
+        if (announcements_)
+            std::fclose(announcements_);
+    }
+
+    bool listens() const { return port_ > 0; }
+    std::string url() const { return fmt::format("https://127.0.0.1:{}/", port_); }
+
+private:
+    pid_t server_ = 0;
+    std::FILE* announcements_ = nullptr;
+    int port_ = 0;
+};
 
 struct Transfers : Test, tests::Sandbox, tests::Mailroom {
     Transfers() { write(book, "old"); }
@@ -114,6 +189,13 @@ TEST_F(Transfers, BrokenAnswersAreErrorsAndKeepTheOldFile) {
         expectError(download(reply), reason);
     expectError(downloadFrom(tests::noServer), "connect");
     expectError(downloadFrom("file://" + files.path(book).string()), "protocol");
+}
+
+TEST_F(Transfers, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const SelfSignedServer server(folder / "tls");
+    ASSERT_TRUE(server.listens());
+    expectError(downloadFrom(server.url()), "certificate");
+    EXPECT_THAT(get(server.url()), FieldsAre(0, IsEmpty(), Optional(HasSubstr("certificate"))));
 }
 
 TEST_F(Transfers, FullDiskIsAnError) {
