@@ -1,10 +1,24 @@
+#include "engine/base/random.h"
 #include "engine/display/rect.h"
 #include "tests/support/engine/test_engine.h"
+
+#include <climits>
 
 namespace engine {
 namespace {
 
 struct Running : testing::Test, tests::TestEngine {};
+
+TEST(Chance, StaysWithinItsBoundsInEitherOrderAndRepeatsItsSeed) {
+    Random first{7}, second{7};
+    for (const auto& [least, most] : {std::pair{3, 5}, {5, 3}, {-2, -2}, {INT_MIN, INT_MAX}})
+        for (int draw = 0; draw < 200; ++draw) {
+            const int number = first.between(least, most);
+            EXPECT_GE(number, std::min(least, most));
+            EXPECT_LE(number, std::max(least, most));
+            EXPECT_EQ(second.between(least, most), number);
+        }
+}
 
 TEST_F(Running, ASlowFrameIsLivedThroughButAStallIsDropped) {
     int ticks = 0;

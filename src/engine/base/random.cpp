@@ -1,11 +1,12 @@
 #include "engine/base/random.h"
 
-#include <cassert>
+#include <utility>
 
 namespace engine {
 
 int Random::between(int least, int most) {
-    assert(least <= most);
+    if (least > most)
+        std::swap(least, most);
     const auto choices = static_cast<std::uint64_t>(std::int64_t{most} - least + 1);
     return static_cast<int>(least + static_cast<std::int64_t>(next() % choices));
 }

@@ -9,7 +9,7 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
-    /// A whole number from `least` to `most`, both included.
+    /// A whole number from `least` to `most`, both included; the two may come in either order.
     int between(int least, int most);
 
     /// A number from 0 up to, but not including, 1.
