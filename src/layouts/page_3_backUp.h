@@ -19,9 +19,9 @@ struct QuizItems_backUp : QuizStageItems {
     Ref<Image> good_cha_1 = item("good_cha_1", {396, 486, 180, 250});
     Ref<Image> good_cha_2 = item("good_cha_2", {950, 496, 220, 200});
     Ref<Image> good_board = item("good_board", {672, 506, 498, 118});
-    Ref<Image> good_replay = item("good_replay", {562, 630, 96, 96});
-    Ref<Image> good_video = item("good_video", {672, 630, 96, 96});
-    Ref<Image> good_main = item("good_main", {782, 630, 96, 96});
+    Ref<Image> good_replay = item("good_replay", {562, 618, 96, 96});
+    Ref<Image> good_video = item("good_video", {672, 618, 96, 96});
+    Ref<Image> good_main = item("good_main", {782, 618, 96, 96});
     Ref<Image> submit_off = item("submit_off", {980, 606, 160, 76});
     Ref<Image> submit_on = item("submit_on", {980, 606, 160, 76});
 };

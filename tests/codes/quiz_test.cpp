@@ -314,7 +314,7 @@ TEST_F(OlderQuiz, TheResultButtonsWaitForTheirTurn) {
     wait(3200ms);
     tap(locate("good_backCover"));
     EXPECT_EQ(logged("this is bloking other button act"), 1);
-    tap(Point{562, 630});
+    tap(Point{562, 618});
     EXPECT_EQ(logged("this is bloking other button act"), 2);
     wait(400ms);
     tap("good_replay");

@@ -25,8 +25,10 @@ QuizScreen::QuizScreen(Page& shown, QuizItems& items) : QuizBase(shown, items, l
           items.starL_good,   items.starbarR_good, items.starR_good,    items.starbarC_bad, items.starC_bad,
           items.starbarR_bad, items.starR_bad,     items.starbarL_bad,  items.starL_bad,    items.char_star_3,
           items.char_star_2,  items.char_star_1,   items.char_star_0,   items.good_board,   items.good_replay,
-          items.good_video,   items.good_main})
+          items.good_video,   items.good_main}) {
         good_set->insert(member);
+        member->alpha = 0;
+    }
     finishBoard(items.good_replay, items.good_video, items.good_main);
 }
 

@@ -152,9 +152,6 @@ void QuizBase::stack() {
 
 void QuizBase::finishBoard(const Ref<>& good_replay, const Ref<>& good_video, const Ref<>& good_main) {
     good_set->insert(good_ment_g);
-    for (const auto& member : good_set->members())
-        if (member != good_ment_g)
-            member->alpha = 0;
     makeButton(
         good_replay, [this] { go_replay(); }, true, ReleaseSound::back);
     makeButton(

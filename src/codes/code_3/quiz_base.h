@@ -34,7 +34,7 @@ protected:
     /// `g_submit`. It opens on question 1, with the chooser closed and the result hidden.
     QuizBase(Page& shown, QuizStageItems& items, const QuizLook& look);
 
-    /// Puts the message on top of the board, makes the rest of the board transparent, and wires its ways out.
+    /// Puts the message on top of the board, and wires its ways out.
     void finishBoard(const Ref<>& good_replay, const Ref<>& good_video, const Ref<>& good_main);
 
     /// Shows the board for that score, 0 to 3.

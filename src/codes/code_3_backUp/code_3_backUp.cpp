@@ -26,18 +26,22 @@ QuizScreen_backUp::QuizScreen_backUp(Page& shown, QuizItems_backUp& items)
       items_(items), slots_{items.good_star_1b, items.good_star_2b, items.good_star_3b}, stars_{items.good_star_1,
                                                                                                 items.good_star_2,
                                                                                                 items.good_star_3} {
+    // Scaled inside the button, which springs back to full size after every press.
+    const auto submit_body = named("submit_body", g_submit->add<Group>());
     const Ref<Image> submit_off = items.submit_off;
     items.submit_on->isVisible = false;
-    g_submit->insert(submit_off);
-    g_submit->insert(items.submit_on);
-    named("submit_label", g_submit->add<Text>("제출", submit_off->position() - Point{0, 5},
-                                              TextStyle{.font = font_family.normal,
-                                                        .size = 25,
-                                                        .align = Align::center,
-                                                        .width = submit_off->size().width},
-                                              inkColor));
+    submit_body->insert(submit_off);
+    submit_body->insert(items.submit_on);
+    named("submit_label", submit_body->add<Text>("제출", submit_off->position() - Point{0, 5},
+                                                 TextStyle{.font = font_family.normal,
+                                                           .size = 25,
+                                                           .align = Align::center,
+                                                           .width = submit_off->size().width},
+                                                 inkColor));
+    submit_body->anchorChildren = true;
+    submit_body->moveTo(submit_off->position());
+    submit_body->setScale(0.7f);
     g_submit->moveTo(submit_off->position());
-    g_submit->setScale(0.7f);
 
     good_ment_g->insert(items.good_board);
     good_ment_g->insert(good_ment);
