@@ -251,6 +251,10 @@ TEST_F(Quiz, RepeatedWaysOutAndBackWhileClosingEndOnOneScreen) {
     openQuiz(1);
     tap("btn_back");
     wait(400ms);
+    for (const auto* name : {"quiz_question", "marks_1", "btn_next", "home", "choosed_lan_g"})
+        tap(name);
+    EXPECT_EQ(playing(speak_channel), "");
+    EXPECT_FALSE(find("lan_1"));
     back();
     EXPECT_EQ(scene(), "page_1");
     wait(2s);
@@ -312,8 +316,12 @@ TEST_F(OlderQuiz, TheResultButtonsWaitForTheirTurn) {
     openQuiz(1);
     answerAll({false, false, false});
     wait(3200ms);
-    tap(locate("good_backCover"));
+    press(Point{640, 300});
+    wait(100ms);
+    EXPECT_FLOAT_EQ(find("good_backCover")->xScale, 0.9f);
+    release();
     EXPECT_EQ(logged("this is bloking other button act"), 1);
+    EXPECT_EQ(playing(24), "effect/sound/click.mp3");
     tap(Point{562, 618});
     EXPECT_EQ(logged("this is bloking other button act"), 2);
     wait(400ms);

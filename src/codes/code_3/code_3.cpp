@@ -17,7 +17,7 @@ constexpr QuizLook look{.alert = {636, 608, 498, 118},
 
 } // namespace
 
-QuizScreen::QuizScreen(Page& shown, QuizItems& items) : QuizBase(shown, items, look), items_(items) {
+QuizScreen::QuizScreen(Page& shown, QuizItems& items) : QuizBase(shown, items, look), layout_(items) {
     g_submit->insert(items.submit);
     g_submit->moveTo(items.submit->position());
     for (const auto& member :
@@ -36,17 +36,17 @@ QuizScreen::QuizScreen(Page& shown, QuizItems& items) : QuizBase(shown, items, l
 void QuizScreen::good_pop(int score) {
     soundOfScore(score, 300ms);
     g_good->alpha = 1;
-    for (const auto& shown : {items_.backlight_2, items_.backlight_1, items_.good_board, items_.good_replay,
-                              items_.good_video, items_.good_main})
+    for (const auto& shown : {layout_.backlight_2, layout_.backlight_1, layout_.good_board, layout_.good_replay,
+                              layout_.good_video, layout_.good_main})
         shown->alpha = 1;
-    const std::array characters{items_.char_star_0, items_.char_star_1, items_.char_star_2, items_.char_star_3};
+    const std::array characters{layout_.char_star_0, layout_.char_star_1, layout_.char_star_2, layout_.char_star_3};
     characters[score]->alpha = 1;
 
     const struct {
         Ref<Image> goodBar, goodStar, badBar, badStar;
-    } places[] = {{items_.starbarL_good, items_.starL_good, items_.starbarL_bad, items_.starL_bad},
-                  {items_.starbarC_good, items_.starC_good, items_.starbarC_bad, items_.starC_bad},
-                  {items_.starbarR_good, items_.starR_good, items_.starbarR_bad, items_.starR_bad}};
+    } places[] = {{layout_.starbarL_good, layout_.starL_good, layout_.starbarL_bad, layout_.starL_bad},
+                  {layout_.starbarC_good, layout_.starC_good, layout_.starbarC_bad, layout_.starC_bad},
+                  {layout_.starbarR_good, layout_.starR_good, layout_.starbarR_bad, layout_.starR_bad}};
     for (int place = 0; const auto& [goodBar, goodStar, badBar, badStar] : places) {
         const bool good = place++ < score;
         for (const auto& image : {goodBar, goodStar})

@@ -12,7 +12,7 @@ public:
 private:
     void good_pop(int score) override;
 
-    QuizItems& items_;
+    QuizItems& layout_;
 };
 
 } // namespace app

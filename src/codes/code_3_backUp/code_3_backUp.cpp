@@ -23,9 +23,9 @@ constexpr QuizLook look{.alert = {672, 607, 510, 130},
 
 QuizScreen_backUp::QuizScreen_backUp(Page& shown, QuizItems_backUp& items)
     : QuizBase(shown, items, look),
-      items_(items), slots_{items.good_star_1b, items.good_star_2b, items.good_star_3b}, stars_{items.good_star_1,
-                                                                                                items.good_star_2,
-                                                                                                items.good_star_3} {
+      layout_(items), slots_{items.good_star_1b, items.good_star_2b, items.good_star_3b}, stars_{items.good_star_1,
+                                                                                                 items.good_star_2,
+                                                                                                 items.good_star_3} {
     // Scaled inside the button, which springs back to full size after every press.
     const auto submit_body = named("submit_body", g_submit->add<Group>());
     const Ref<Image> submit_off = items.submit_off;
@@ -67,9 +67,9 @@ void QuizScreen_backUp::good_ready() {
     TBT.ready(good_ment_g);
     good_ment_g->alpha = 0;
     good_ment_g->setScale(0.5f);
-    displace(items_.good_cha_1, {0, 50}, 15);
-    displace(items_.good_cha_2, {0, 50}, -15);
-    for (const auto& button : {items_.good_replay, items_.good_video, items_.good_main})
+    displace(layout_.good_cha_1, {0, 50}, 15);
+    displace(layout_.good_cha_2, {0, 50}, -15);
+    for (const auto& button : {layout_.good_replay, layout_.good_video, layout_.good_main})
         displace(button, {10, 0});
     for (int slot = 0; const auto& image : slots_) {
         displace(image, boardCentre - image->position(), std::array{90.f, 0.f, -90.f}[slot++]);
@@ -85,7 +85,7 @@ void QuizScreen_backUp::good_ready() {
 /// Shown and hidden in turns of a quarter of pi seconds.
 void QuizScreen_backUp::blink_back_2() {
     const double seconds = std::chrono::duration<double>(context.engine.scheduler.now()).count();
-    items_.good_back_2->isVisible = std::sin(4 * seconds) > 0;
+    layout_.good_back_2->isVisible = std::sin(4 * seconds) > 0;
 }
 
 void QuizScreen_backUp::good_pop(int score) {
@@ -95,14 +95,14 @@ void QuizScreen_backUp::good_pop(int score) {
     comeIn(g_good, 0ms, 500ms, Ease::outQuad);
     comeIn(good_set, 500ms, 500ms, Ease::outBack);
     comeIn(good_ment_g, 800ms, 300ms, Ease::outBack);
-    comeIn(items_.good_cha_1, 1100ms, 500ms, Ease::outElastic);
-    comeIn(items_.good_cha_2, 1300ms, 500ms, Ease::outElastic);
+    comeIn(layout_.good_cha_1, 1100ms, 500ms, Ease::outElastic);
+    comeIn(layout_.good_cha_2, 1300ms, 500ms, Ease::outElastic);
     soundOfScore(score, 1400ms);
     for (int slot = 0; slot < questionCount; ++slot)
         comeIn(slots_[slot], 1400ms + slot * 100ms, 500ms, Ease::outQuad);
     for (int star = 0; star < score; ++star)
         comeIn(stars_[star], 2200ms + star * 100ms, 500ms, Ease::outElastic);
-    for (int button = 0; const auto& image : {items_.good_replay, items_.good_video, items_.good_main})
+    for (int button = 0; const auto& image : {layout_.good_replay, layout_.good_video, layout_.good_main})
         comeIn(image, 3300ms + button++ * 100ms, 500ms, Ease::outQuad);
 }
 

@@ -16,7 +16,7 @@ private:
     void blink_back_2();
     void good_pop(int score) override;
 
-    QuizItems_backUp& items_;
+    QuizItems_backUp& layout_;
     std::array<Ref<Image>, questionCount> slots_;
     std::array<Ref<Image>, questionCount> stars_;
 };
