@@ -38,7 +38,7 @@ QuizBase::QuizBase(Page& shown, QuizStageItems& items, const QuizLook& look)
     context.SB.autoPlayBox_repeat = false; // Each tap speaks its clip once, whatever the reader was left in.
 
     good_backCover = named("good_backCover", g_good->add<Rect>(wholeScreen, Color{0, 0, 0, look.coverAlpha}));
-    makeButton(good_backCover, Buttons::blankFunc, look.coverShrinks);
+    makeButton(good_backCover, look.coverShrinks, ReleaseSound::click, Buttons::blankFunc);
     good_set = named("good_set", g_good->add<Group>());
     good_ment_g = named("good_ment_g", good_set->add<Group>());
     good_ment_g->anchorChildren = true;
@@ -50,13 +50,11 @@ QuizBase::QuizBase(Page& shown, QuizStageItems& items, const QuizLook& look)
         LanChoose::Callbacks{.go_reLoad = [this] { go_reLoad(); }, .enabled = [this] { return !leaving(); }});
     if (look.hasHome && context.engine.device.platform != Platform::ios) {
         home = named("home", g_ui->add<Image>("imgAdd/main/home.png", Frame{173, 62, 74, 72}));
-        makeButton(
-            home, [this] { go_home(); }, true, ReleaseSound::back);
+        makeButton(home, true, ReleaseSound::back, [this] { go_home(); });
     }
     btn_back =
         named("btn_back", g_ui->add<Image>("imgAdd/main/back.png", Frame{look.btn_back.x, look.btn_back.y, 74, 72}));
-    makeButton(
-        btn_back, [this] { go_main(); }, true, ReleaseSound::back);
+    makeButton(btn_back, true, ReleaseSound::back, [this] { go_main(); });
     makeAlert();
 
     if (look.writesHistory) {
@@ -92,10 +90,9 @@ void QuizBase::makeTexts() {
                                 black));
     quiz_question =
         named("quiz_question", g_quiz->add<Text>(question(1).text, Point{663, 214}, normalText(30, 850), black));
-    makeButton(
-        quiz_title, [this] { context.SB.quizTitleSay(); }, look_.coverShrinks);
-    makeButton(
-        quiz_question, [this] { context.SB.quizQuestionSay(quiz_now); }, look_.coverShrinks);
+    makeButton(quiz_title, look_.coverShrinks, ReleaseSound::click, [this] { context.SB.quizTitleSay(); });
+    makeButton(quiz_question, look_.coverShrinks, ReleaseSound::click,
+               [this] { context.SB.quizQuestionSay(quiz_now); });
 
     in = named("in", g_quiz->add<Image>("imgAdd/quiz/quiz_choose_in.png",
                                         Frame{circleX, rowTop, look_.checkMark.width, look_.checkMark.height}));
@@ -103,12 +100,9 @@ void QuizBase::makeTexts() {
     g_submit = named("g_submit", g_quiz->add<Group>());
     g_submit->anchorChildren = true;
     g_submit->isVisible = false;
-    makeButton(
-        g_submit, [this] { arrow_cont(Way::submit); }, true);
-    makeButton(
-        items_.btn_prev, [this] { arrow_cont(Way::prev); }, true);
-    makeButton(
-        items_.btn_next, [this] { arrow_cont(Way::next); }, true);
+    makeButton(g_submit, true, ReleaseSound::click, [this] { arrow_cont(Way::submit); });
+    makeButton(items_.btn_prev, true, ReleaseSound::click, [this] { arrow_cont(Way::prev); });
+    makeButton(items_.btn_next, true, ReleaseSound::click, [this] { arrow_cont(Way::next); });
     items_.btn_prev->isVisible = false;
 }
 
@@ -122,13 +116,12 @@ void QuizBase::makeRows() {
                              g_quiz->add<Text>("", Point{678, y}, normalText(25, 660, Align::left), black));
         made.marks = named(fmt::format("marks_{}", row), g_quiz->add<Rect>(Frame{655, y, 730, 50}));
         made.marks->alpha = 0;
-        makeButton(
-            made.marks, [this, row] { mark_this(row); }, false);
+        makeButton(made.marks, false, ReleaseSound::click, [this, row] { mark_this(row); });
     }
     change_quiz();
 }
 
-void QuizBase::makeButton(const Ref<>& object, TouchAction action, bool shrinks, ReleaseSound sound) {
+void QuizBase::makeButton(const Ref<>& object, bool shrinks, ReleaseSound sound, TouchAction action) {
     context.buttons.make(
         object, {.touch_act = std::move(action), .uiTouchAway = !shrinks, .soundClickName = sound, .enabled = [this] {
                      return !leaving();
@@ -152,12 +145,9 @@ void QuizBase::stack() {
 
 void QuizBase::finishBoard(const Ref<>& good_replay, const Ref<>& good_video, const Ref<>& good_main) {
     good_set->insert(good_ment_g);
-    makeButton(
-        good_replay, [this] { go_replay(); }, true, ReleaseSound::back);
-    makeButton(
-        good_video, [this] { go_video(); }, true, ReleaseSound::back);
-    makeButton(
-        good_main, [this] { go_main(); }, true, ReleaseSound::back);
+    makeButton(good_replay, true, ReleaseSound::back, [this] { go_replay(); });
+    makeButton(good_video, true, ReleaseSound::back, [this] { go_video(); });
+    makeButton(good_main, true, ReleaseSound::back, [this] { go_main(); });
 }
 
 void QuizBase::soundOfScore(int score, Milliseconds after) {

@@ -76,7 +76,7 @@ private:
     void makeAlert();
     void makeTexts();
     void makeRows();
-    void makeButton(const Ref<>& object, TouchAction action, bool shrinks, ReleaseSound sound = ReleaseSound::click);
+    void makeButton(const Ref<>& object, bool shrinks, ReleaseSound sound, TouchAction action);
     void stack();
 
     void alert_show();
