@@ -7,7 +7,8 @@ namespace app {
 
 using namespace tolvank;
 
-struct QuizItems : PageItems {
+/// The stage and the arrows, which every form of the quiz lays out first and leaves in the view.
+struct QuizStageItems : PageItems {
     using PageItems::PageItems;
 
     Ref<Image> board_back = item("board_back", {640, 400, 1280, 800});
@@ -16,6 +17,11 @@ struct QuizItems : PageItems {
     Ref<Image> item_1_1 = item("item_1_1", {639, 784, 1278, 372});
     Ref<Image> btn_prev = item("btn_prev", {302, 606, 90, 92});
     Ref<Image> btn_next = item("btn_next", {980, 606, 90, 92});
+};
+
+struct QuizItems : QuizStageItems {
+    using QuizStageItems::QuizStageItems;
+
     Ref<Image> submit = item("submit", {980, 606, 100, 98});
     Ref<Image> backlight_2 = item("backlight_2", {639, 417, 720, 720});
     Ref<Image> backlight_1 = item("backlight_1", {638, 417, 732, 732}, 130 / 255.f);

@@ -1,18 +1,18 @@
-// The quiz.
+// The quiz: three questions on the current book, and a result board of stars that shows at once.
 #pragma once
 
-#include "layouts/page_3.h"
-#include "tolvankBase/services/scene_overlay.h"
-#include "tolvankBase/services/screen.h"
+#include "codes/code_3/quiz_base.h"
 
 namespace app {
 
-class QuizScreen : public Screen {
+class QuizScreen : public QuizBase {
 public:
     QuizScreen(Page& shown, QuizItems& items);
 
 private:
-    SceneOverlay overlay_{context, layer("loading")};
+    void good_pop(int score) override;
+
+    QuizItems& layout_;
 };
 
 } // namespace app
