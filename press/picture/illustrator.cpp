@@ -120,6 +120,7 @@ struct Illustrator::Book {
     std::vector<Character> cast;
     std::deque<Drawing> drawings; // Stays where it is as it grows.
     std::vector<Scene> scenes;    // By part, from the intro on; the intro's is never drawn.
+    Scene cover;                  // The title scene, framed for the card.
 
     const Drawing& drawing(const fs::path& file, const Place& place) {
         const auto known = std::ranges::find(drawings, file, &Drawing::file);
@@ -320,8 +321,7 @@ struct Illustrator::Book {
         return picture;
     }
 
-    Surface still(int part, double time, double scale) const {
-        const auto& scene = sceneOf(part);
+    Surface still(const Scene& scene, double time, double scale) const {
         return frame(scene, backdropLayer(scene, scale), castOf(scene, scale), time, 0, scale);
     }
 };
@@ -339,6 +339,7 @@ Illustrator::Illustrator(const Tale& tale, const fs::path& art) {
         book->check(given);
         book->scenes.push_back(std::move(given));
     }
+    book->cover = coverOf(book->sceneOf(Tale::titlePart), tale.cover);
     book_ = std::move(book);
 }
 
@@ -359,18 +360,23 @@ std::string Illustrator::card(double scale) const {
 }
 
 Surface Illustrator::preview(int part, double scale) const {
-    return book_->still(part, 0.5, scale);
+    return book_->still(book_->sceneOf(part), 0.5, scale);
 }
 
 Surface Illustrator::cardPreview(double scale) const {
     const double height = cardHeight * scale, width = cardWidth * scale;
-    const auto& title = book_->sceneOf(Tale::titlePart);
-    const auto scene = book_->still(Tale::titlePart, 0, height / stageHeight);
+    // A little nearer than the picture itself, with what it looks at above the title and between the buttons.
+    constexpr double nearer = 1.25, lookDown = 0.4;
+    const auto& cover = book_->cover;
+    const double sceneScale = height * nearer / stageHeight;
+    const auto scene = book_->still(cover, 0, sceneScale);
     auto card = makeSurface(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     const auto pen = penOn(card);
-    const double spare = widthOf(scene) - width;
-    cairo_set_source_surface(pen.get(), scene.get(), -std::clamp(title.look.x * widthOf(scene) - width / 2, 0.0, spare),
-                             0);
+    const auto look =
+        Camera::at(cover, 0, sceneScale)
+            .place({static_cast<float>(cover.look.x * stageWidth), static_cast<float>(cover.look.y * stageHeight)});
+    cairo_set_source_surface(pen.get(), scene.get(), -std::clamp(look.x - width / 2, 0.0, widthOf(scene) - width),
+                             -std::clamp(look.y - height * lookDown, 0.0, heightOf(scene) - height));
     cairo_paint(pen.get());
 
     // The foot darkens so that the white title reads on any picture.
