@@ -111,8 +111,13 @@ struct Cast {
     double renderedAt = 1;
     Layer first;
     std::optional<Layer> second; // After `then`.
+    std::optional<Layer> stride; // The other half of a step, every other second.
 
-    const Layer& layerAt(double time) const { return second && time >= 0.5 ? *second : first; }
+    const Layer& layerAt(double time, int step = 0) const {
+        if (stride && step % 2 == 1)
+            return *stride;
+        return second && time >= 0.5 ? *second : first;
+    }
 };
 
 struct Illustrator::Book {
@@ -216,9 +221,11 @@ struct Illustrator::Book {
         for (const auto& figure : scene.figures) {
             const auto& drawing = drawingOf(figureFile(characterOf(figure.name).drawing));
             const double factor = finestFactor(scene, scale) * figure.size;
-            const auto render = [&](const std::string& pose) {
-                return renderDrawing(drawing, art, showing(figure, pose, scene.light), factor, figure.facingLeft,
-                                     tintOf(scene.light));
+            const auto render = [&](const std::string& pose, bool stride = false) {
+                auto shown = showing(figure, pose, scene.light);
+                if (stride)
+                    shown.words.emplace_back("stride");
+                return renderDrawing(drawing, art, shown, factor, figure.facingLeft, tintOf(scene.light));
             };
             Cast cast{.state = &figure,
                       .aloft = has(drawing.aloft, figure.pose),
@@ -227,6 +234,9 @@ struct Illustrator::Book {
                       .first = render(figure.pose)};
             if (figure.then && *figure.then != figure.pose)
                 cast.second = render(*figure.then);
+            else if ((figure.move == Movement::walk || figure.move == Movement::run) &&
+                     has(drawing.strides, figure.pose))
+                cast.stride = render(figure.pose, true);
             layers.push_back(std::move(cast));
         }
         return layers;
@@ -278,7 +288,7 @@ struct Illustrator::Book {
                 placed, [&](const Placed& other) { return other.cast->state->name == held.cast->state->on->figure; });
         };
         const auto anchorOf = [&](const Placed& held) {
-            return holderOf(held)->cast->layerAt(time).anchor(held.cast->state->on->anchor);
+            return holderOf(held)->cast->layerAt(time, step).anchor(held.cast->state->on->anchor);
         };
         for (auto& each : placed) {
             if (!each.cast->state->on)
@@ -303,7 +313,7 @@ struct Illustrator::Book {
             }
 
         for (const auto* each : order) {
-            const auto& layer = each->cast->layerAt(time);
+            const auto& layer = each->cast->layerAt(time, step);
             if (!each->cast->state->on && !each->cast->aloft) {
                 const auto feet = camera.place(each->feet);
                 const double half = each->cast->footprint * camera.factor;

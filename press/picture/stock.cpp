@@ -91,7 +91,7 @@ Drawing Drawing::read(const fs::path& file) {
     const double half = std::strtod(footprint.c_str(), &end);
     if (end == footprint.c_str() || *end != 0 || half < 0)
         throw Fault({file, root->line}, "`footprint` is the half width of the shadow, a number");
-    return {file, words("poses"), words("faces"), words("looks"), words("aloft"), half};
+    return {file, words("poses"), words("faces"), words("looks"), words("aloft"), words("strides"), half};
 }
 
 const Anchor* Layer::anchor(std::string_view name) const {
