@@ -15,15 +15,19 @@ using namespace press;
 
 constexpr int lastPartSeconds = 8; // What the narration of the last part might last.
 
+/// With `range(1)`, the parts are taken again and again until there are that many.
 void bookPictures(benchmark::State& state) {
     const auto tale = readTale(QUILLOMAR_SOURCES "/tales", static_cast<int>(state.range(0)));
     const Illustrator illustrator(tale, QUILLOMAR_SOURCES "/art");
     std::vector<std::pair<int, int>> parts; // Number and seconds.
-    for (int part = Tale::titlePart; part <= tale.partCount(); ++part) {
-        const int start = tale.part(part).cue->second;
-        const int end = part < tale.partCount() ? tale.part(part + 1).cue->second : start + lastPartSeconds;
-        parts.emplace_back(part, std::max(1, end - start));
-    }
+    const auto wanted = static_cast<std::size_t>(state.range(1));
+    do {
+        for (int part = Tale::titlePart; part <= tale.partCount() && (wanted == 0 || parts.size() < wanted); ++part) {
+            const int start = tale.part(part).cue->second;
+            const int end = part < tale.partCount() ? tale.part(part + 1).cue->second : start + lastPartSeconds;
+            parts.emplace_back(part, std::max(1, end - start));
+        }
+    } while (parts.size() < wanted);
     std::atomic<std::size_t> bytes = 0, frames = 0;
     for (auto _ : state) {
         bytes = frames = 0;
@@ -38,6 +42,13 @@ void bookPictures(benchmark::State& state) {
     state.counters["KB_per_frame"] = static_cast<double>(bytes) / 1000 / static_cast<double>(frames);
     state.SetLabel(fmt::format("{} parts; target: 36 parts in 6 s with the sounds, 170 KB a second", parts.size()));
 }
-BENCHMARK(bookPictures)->Arg(5)->Arg(59)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(bookPictures)
+    ->Args({5, 0})
+    ->Args({59, 0})
+    ->Args({64, 0})
+    ->Args({5, 36})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

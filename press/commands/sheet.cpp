@@ -89,9 +89,9 @@ std::vector<Cell> partCells(const Sources& sources, int book, int part, int seco
     return cells;
 }
 
-// As the shelf shows it, twice as large.
+// As the shelf shows it, a little larger.
 Surface cardWithItsTitle(const Illustrator& illustrator, const Tale& tale) {
-    constexpr double scale = 2;
+    constexpr double scale = 1.25;
     auto card = illustrator.cardPreview(scale);
     const auto pen = penOn(card);
     const double middle = widthOf(card) / 2.0, centre = heightOf(card) / 2.0;
