@@ -3,6 +3,7 @@
 #include "press/base/fault.h"
 
 #include <libimagequant.h>
+#include <omp.h>
 #include <spng.h>
 
 #include <cstdint>
@@ -88,6 +89,8 @@ std::string encodePalettePng(const Surface& picture) {
 std::vector<std::string> encodePalettePngs(std::span<const Surface> pictures) {
     if (pictures.empty())
         return {};
+    // The press keeps every core busy with pictures of its own; threads within each would only get in the way.
+    omp_set_num_threads(1);
     const engine::CPointer<liq_attr, liq_attr_destroy> settings(liq_attr_create());
     liq_set_speed(settings.get(), 7);
     using Image = engine::CPointer<liq_image, liq_image_destroy>;

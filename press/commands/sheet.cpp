@@ -63,11 +63,66 @@ std::string sheetOf(const std::vector<Cell>& cells, int columns) {
     return encodePng(sheet);
 }
 
+Surface decodePng(const std::string& file) {
+    std::string_view rest = file;
+    const auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& left = *static_cast<std::string_view*>(closure);
+        if (left.size() < length)
+            return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(left.data(), length, data);
+        left.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return Surface(cairo_image_surface_create_from_png_stream(read, &rest));
+}
+
+// Every second of one part, at full size, to judge how it moves.
+std::vector<Cell> partCells(const Sources& sources, int book, int part, int seconds) {
+    const auto tale = readTale(sources.tales, book);
+    if (part < Tale::titlePart || part > tale.partCount())
+        throw CLI::ValidationError("--part",
+                                   fmt::format("book {} has parts {} to {}", book, Tale::titlePart, tale.partCount()));
+    const Illustrator illustrator(tale, sources.art);
+    std::vector<Cell> cells;
+    for (const auto& file : illustrator.pictures(part, seconds))
+        cells.push_back({decodePng(file), fmt::format("{} bytes", file.size())});
+    return cells;
+}
+
+// As the shelf shows it, a little larger.
+Surface cardWithItsTitle(const Illustrator& illustrator, const Tale& tale) {
+    constexpr double scale = 1.25;
+    auto card = illustrator.cardPreview(scale);
+    const auto pen = penOn(card);
+    const double middle = widthOf(card) / 2.0, centre = heightOf(card) / 2.0;
+    for (const double side : {-83, 83}) {
+        cairo_arc(pen.get(), middle + side * scale, centre + 10 * scale, 172.0 / 6 * scale, 0, 2 * 3.14159265);
+        cairo_set_source_rgba(pen.get(), 1, 1, 1, 0.45);
+        cairo_fill(pen.get());
+    }
+    const auto& lines = tale.card[Language::en].lines;
+    const bool two = lines.size() == 2;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const engine::CPointer<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(pen.get()));
+        const engine::CPointer<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(fmt::format("Liberation Sans {}px", (two ? 18 : 23) * scale).c_str()));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), lines[index].c_str(), -1);
+        int textWidth = 0, textHeight = 0;
+        pango_layout_get_pixel_size(layout.get(), &textWidth, &textHeight);
+        const double y = centre + (two ? (index == 0 ? 65 : 85) : 75) * scale;
+        cairo_move_to(pen.get(), middle - textWidth / 2.0, y - textHeight / 2.0);
+        cairo_set_source_rgb(pen.get(), 1, 1, 1);
+        pango_cairo_show_layout(pen.get(), layout.get());
+    }
+    return card;
+}
+
 std::vector<Cell> taleCells(const Sources& sources, int book) {
     const auto tale = readTale(sources.tales, book);
     const Illustrator illustrator(tale, sources.art);
     std::vector<Cell> cells(tale.partCount());
-    cells.front() = {illustrator.cardPreview(1), "The card"};
+    cells.front() = {cardWithItsTitle(illustrator, tale), "The card, with its title and where the buttons go"};
     inParallel(cells.size() - 1, [&](std::size_t index) {
         const auto& part = tale.part(static_cast<int>(index) + Tale::titlePart);
         std::string line;
@@ -136,16 +191,23 @@ std::vector<Cell> stockCells(const Sources& sources) {
 void addSheet(CLI::App& app, const Sources& sources) {
     const auto book = std::make_shared<int>(0);
     const auto stock = std::make_shared<bool>(false);
+    const auto part = std::make_shared<int>(0);
     const auto out = std::make_shared<fs::path>();
     auto* command = app.add_subcommand("sheet", "Draw a tale's pictures, one for each part with its English line, "
                                                 "or the whole stock of drawings, on one sheet");
     command->add_option("BOOK", *book, "The book")->check(CLI::Range(1, textData::bookCount));
     command->add_flag("--stock", *stock, "Show every drawing under art/ in each of its poses, faces and looks");
+    command->add_option("--part", *part, "Show one part of the BOOK at full size, second by second, for 4 seconds");
     command->add_option("--out", *out, "The PNG file to write")->type_name("FILE.png")->required();
     command->callback([=, &sources] {
         if ((*book == 0) == !*stock)
             throw CLI::ValidationError("sheet", "give either a BOOK or --stock");
-        writeWhole(*out, *stock ? sheetOf(stockCells(sources), 6) : sheetOf(taleCells(sources, *book), 3));
+        if (*stock)
+            writeWhole(*out, sheetOf(stockCells(sources), 6));
+        else if (*part != 0)
+            writeWhole(*out, sheetOf(partCells(sources, *book, *part, 4), 2));
+        else
+            writeWhole(*out, sheetOf(taleCells(sources, *book), 3));
     });
 }
 

@@ -111,8 +111,13 @@ struct Cast {
     double renderedAt = 1;
     Layer first;
     std::optional<Layer> second; // After `then`.
+    std::optional<Layer> stride; // The other half of a step, every other second.
 
-    const Layer& layerAt(double time) const { return second && time >= 0.5 ? *second : first; }
+    const Layer& layerAt(double time, int step = 0) const {
+        if (stride && step % 2 == 1)
+            return *stride;
+        return second && time >= 0.5 ? *second : first;
+    }
 };
 
 struct Illustrator::Book {
@@ -120,6 +125,7 @@ struct Illustrator::Book {
     std::vector<Character> cast;
     std::deque<Drawing> drawings; // Stays where it is as it grows.
     std::vector<Scene> scenes;    // By part, from the intro on; the intro's is never drawn.
+    Scene cover;                  // The title scene, framed for the card.
 
     const Drawing& drawing(const fs::path& file, const Place& place) {
         const auto known = std::ranges::find(drawings, file, &Drawing::file);
@@ -215,9 +221,11 @@ struct Illustrator::Book {
         for (const auto& figure : scene.figures) {
             const auto& drawing = drawingOf(figureFile(characterOf(figure.name).drawing));
             const double factor = finestFactor(scene, scale) * figure.size;
-            const auto render = [&](const std::string& pose) {
-                return renderDrawing(drawing, art, showing(figure, pose, scene.light), factor, figure.facingLeft,
-                                     tintOf(scene.light));
+            const auto render = [&](const std::string& pose, bool stride = false) {
+                auto shown = showing(figure, pose, scene.light);
+                if (stride)
+                    shown.words.emplace_back("stride");
+                return renderDrawing(drawing, art, shown, factor, figure.facingLeft, tintOf(scene.light));
             };
             Cast cast{.state = &figure,
                       .aloft = has(drawing.aloft, figure.pose),
@@ -226,6 +234,9 @@ struct Illustrator::Book {
                       .first = render(figure.pose)};
             if (figure.then && *figure.then != figure.pose)
                 cast.second = render(*figure.then);
+            else if ((figure.move == Movement::walk || figure.move == Movement::run) &&
+                     has(drawing.strides, figure.pose))
+                cast.stride = render(figure.pose, true);
             layers.push_back(std::move(cast));
         }
         return layers;
@@ -277,7 +288,7 @@ struct Illustrator::Book {
                 placed, [&](const Placed& other) { return other.cast->state->name == held.cast->state->on->figure; });
         };
         const auto anchorOf = [&](const Placed& held) {
-            return holderOf(held)->cast->layerAt(time).anchor(held.cast->state->on->anchor);
+            return holderOf(held)->cast->layerAt(time, step).anchor(held.cast->state->on->anchor);
         };
         for (auto& each : placed) {
             if (!each.cast->state->on)
@@ -302,7 +313,7 @@ struct Illustrator::Book {
             }
 
         for (const auto* each : order) {
-            const auto& layer = each->cast->layerAt(time);
+            const auto& layer = each->cast->layerAt(time, step);
             if (!each->cast->state->on && !each->cast->aloft) {
                 const auto feet = camera.place(each->feet);
                 const double half = each->cast->footprint * camera.factor;
@@ -320,8 +331,7 @@ struct Illustrator::Book {
         return picture;
     }
 
-    Surface still(int part, double time, double scale) const {
-        const auto& scene = sceneOf(part);
+    Surface still(const Scene& scene, double time, double scale) const {
         return frame(scene, backdropLayer(scene, scale), castOf(scene, scale), time, 0, scale);
     }
 };
@@ -339,6 +349,7 @@ Illustrator::Illustrator(const Tale& tale, const fs::path& art) {
         book->check(given);
         book->scenes.push_back(std::move(given));
     }
+    book->cover = coverOf(book->sceneOf(Tale::titlePart), tale.cover);
     book_ = std::move(book);
 }
 
@@ -359,18 +370,23 @@ std::string Illustrator::card(double scale) const {
 }
 
 Surface Illustrator::preview(int part, double scale) const {
-    return book_->still(part, 0.5, scale);
+    return book_->still(book_->sceneOf(part), 0.5, scale);
 }
 
 Surface Illustrator::cardPreview(double scale) const {
     const double height = cardHeight * scale, width = cardWidth * scale;
-    const auto& title = book_->sceneOf(Tale::titlePart);
-    const auto scene = book_->still(Tale::titlePart, 0, height / stageHeight);
+    // A little nearer than the picture itself, with what it looks at above the title and between the buttons.
+    constexpr double nearer = 1.25, lookDown = 0.4;
+    const auto& cover = book_->cover;
+    const double sceneScale = height * nearer / stageHeight;
+    const auto scene = book_->still(cover, 0, sceneScale);
     auto card = makeSurface(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     const auto pen = penOn(card);
-    const double spare = widthOf(scene) - width;
-    cairo_set_source_surface(pen.get(), scene.get(), -std::clamp(title.look.x * widthOf(scene) - width / 2, 0.0, spare),
-                             0);
+    const auto look =
+        Camera::at(cover, 0, sceneScale)
+            .place({static_cast<float>(cover.look.x * stageWidth), static_cast<float>(cover.look.y * stageHeight)});
+    cairo_set_source_surface(pen.get(), scene.get(), -std::clamp(look.x - width / 2, 0.0, widthOf(scene) - width),
+                             -std::clamp(look.y - height * lookDown, 0.0, heightOf(scene) - height));
     cairo_paint(pen.get());
 
     // The foot darkens so that the white title reads on any picture.

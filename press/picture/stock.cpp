@@ -30,6 +30,14 @@ ViewBox viewBoxOf(const xmlNode* root, const fs::path& file) {
     return box;
 }
 
+std::optional<double> numberIn(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != 0)
+        return std::nullopt;
+    return value;
+}
+
 void collectAnchors(const xmlNode* element, std::vector<Anchor>& anchors, const fs::path& file) {
     for (const auto* child : xml::children(element)) {
         if (child->type != XML_ELEMENT_NODE)
@@ -38,7 +46,12 @@ void collectAnchors(const xmlNode* element, std::vector<Anchor>& anchors, const 
             const auto name = xml::get(child, "name");
             if (!name)
                 throw Fault({file, child->line}, "an <anchor> needs a `name`");
-            const auto number = [&](const char* side) { return std::stof(xml::get(child, side).value_or("0")); };
+            const auto number = [&](const char* side) {
+                const auto value = numberIn(xml::get(child, side).value_or("0"));
+                if (!value)
+                    throw Fault({file, child->line}, fmt::format("the anchor's `{}` is no number", side));
+                return static_cast<float>(*value);
+            };
             anchors.push_back({*name, {number("x"), number("y")}, xml::get(child, "inside") == "true"});
         }
         collectAnchors(child, anchors, file);
@@ -86,12 +99,16 @@ Drawing Drawing::read(const fs::path& file) {
     const auto document = xml::parse(readWhole(file), file);
     const auto* root = xml::root(document);
     const auto words = [&](const char* name) { return wordsOf(xml::get(root, name).value_or("")); };
-    const auto footprint = xml::get(root, "footprint").value_or("60");
-    char* end = nullptr;
-    const double half = std::strtod(footprint.c_str(), &end);
-    if (end == footprint.c_str() || *end != 0 || half < 0)
+    // Checked here too, where the lines are the file's own.
+    if (xml::get(root, "viewBox"))
+        viewBoxOf(root, file);
+    std::vector<Anchor> anchors;
+    collectAnchors(root, anchors, file);
+
+    const auto half = numberIn(xml::get(root, "footprint").value_or("60"));
+    if (!half || *half < 0)
         throw Fault({file, root->line}, "`footprint` is the half width of the shadow, a number");
-    return {file, words("poses"), words("faces"), words("looks"), words("aloft"), half};
+    return {file, words("poses"), words("faces"), words("looks"), words("aloft"), words("strides"), *half};
 }
 
 const Anchor* Layer::anchor(std::string_view name) const {

@@ -25,8 +25,9 @@ struct Drawing {
     std::vector<std::string> poses; ///< The first is the usual one.
     std::vector<std::string> faces;
     std::vector<std::string> looks;
-    std::vector<std::string> aloft; ///< Poses off the ground, which cast no shadow.
-    double footprint = 60;          ///< Half the width of its shadow.
+    std::vector<std::string> aloft;   ///< Poses off the ground, which cast no shadow.
+    std::vector<std::string> strides; ///< Poses with a second half of a step, shown with `stride`.
+    double footprint = 60;            ///< Half the width of its shadow.
 
     static Drawing read(const std::filesystem::path& file);
 };

@@ -123,6 +123,16 @@ void change(Scene& scene, const Yaml& node) {
 
 } // namespace
 
+Scene coverOf(const Scene& title, const Yaml& cover) {
+    cover.allowOnly({"view", "look"});
+    auto card = title;
+    if (const auto view = cover["view"])
+        card.view = oneOf(view, views);
+    if (const auto look = cover["look"])
+        card.look = readSpot(look);
+    return card;
+}
+
 std::vector<Character> readCast(const Yaml& node) {
     std::vector<Character> cast;
     for (const auto& entry : node.entries()) {

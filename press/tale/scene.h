@@ -71,6 +71,9 @@ struct Scene {
     Place place;
 };
 
+/// The title's scene as the shelf card frames it: the tale's `cover` may change its `view` and `look`.
+Scene coverOf(const Scene& title, const Yaml& cover);
+
 /// The cast of a tale, read from its `cast` node.
 std::vector<Character> readCast(const Yaml& node);
 

@@ -78,6 +78,32 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
     EXPECT_THAT([&] { Illustrator(parseTale(wig), art); }, FailsWith("007.yaml:4: `person` has no look `wig`"));
 }
 
+TEST(Illustrator, FaultsInADrawingNameItsLine) {
+    const auto svg = [](std::string_view root, std::string_view body = "") {
+        return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"{}>\n{}\n</svg>\n",
+                           root, body);
+    };
+    const struct {
+        std::string cat, fault;
+    } cases[] = {
+        {svg(" viewBox=\"-50 -100 100 100\" footprint=\"wide\""), "figures/cat.svg:1: `footprint` is the half width"},
+        {svg(" viewBox=\"-50 -100 100 100\"", "<anchor name=\"back\" x=\"left\" y=\"-50\"/>"),
+         "figures/cat.svg:2: the anchor's `x` is no number"},
+        {svg(" viewBox=\"-50 -100 100 100\"", "<anchor x=\"0\" y=\"-50\"/>"),
+         "figures/cat.svg:2: an <anchor> needs a `name`"},
+        {svg(" viewBox=\"0 0 wide 100\""), "figures/cat.svg:1: a figure or backdrop needs a viewBox"},
+    };
+    for (const auto& each : cases) {
+        Workshop workshop;
+        for (const auto* backdrop : {"backdrops/room.svg", "backdrops/meadow.svg"})
+            workshop.writeArt(backdrop, svg(" viewBox=\"0 0 1104 737\""));
+        workshop.writeArt("figures/person.svg", svg(" viewBox=\"-50 -100 100 100\" looks=\"hanbok-woman bun\""));
+        workshop.writeArt("figures/cat.svg", each.cat);
+        const auto tale = parseTale(withScenes("{backdrop: room, figures: {cat: {}}}", "{}"));
+        EXPECT_THAT([&] { Illustrator(tale, workshop.sources.art).pictures(2, 1); }, FailsWith(each.fault)) << each.cat;
+    }
+}
+
 TEST(Illustrator, DrawsWhatTheSceneHoldsAndKeepsItForTheNextPart) {
     const Illustrator bare(parseTale(withScenes("{backdrop: room}", "{}")), art);
     const Illustrator peopled(parseTale(withScenes("{backdrop: room}", "{figures: {granny: {at: [0.5, 0.9]}}}")), art);

@@ -87,6 +87,17 @@ TEST(Scene, FaultsNameTheLineAndTheReason) {
         EXPECT_THAT([&] { scenesOf(each.text); }, FailsWith(each.fault)) << each.text;
 }
 
+TEST(Scene, TheCoverFramesTheTitleAnew) {
+    const auto title = scenesOf("- scene: {backdrop: room, figures: {cat: {at: [0.2, 0.9]}}}").front().value();
+    const auto cover = coverOf(title, Yaml::parse("{view: near, look: [0.3, 0.7]}", "007.yaml"));
+    EXPECT_EQ(cover.view, View::near);
+    EXPECT_EQ(cover.look.y, 0.7);
+    EXPECT_EQ(cover.figures.size(), 1u);
+    EXPECT_EQ(coverOf(title, Yaml()).view, View::wide);
+    EXPECT_THAT([&] { coverOf(title, Yaml::parse("{light: dusk}", "007.yaml")); },
+                FailsWith("007.yaml:1: unknown key `light`"));
+}
+
 TEST(Scene, ReadsTheCast) {
     const auto cast = readCast(Yaml::parse("mother: {drawing: person, look: [bun, hanbok-woman], colour: red}\n"
                                            "cat: {drawing: cat}\n",
