@@ -102,13 +102,14 @@ TEST_F(Shelf, APresentBookHasPlayAndQuizAndOpensTheReaderAfterTheClosingOverlay)
     EXPECT_EQ(grid(1)->y, 0);
     EXPECT_EQ(logged("this is not activated now"), 1);
 
-    context.pop.app_leave_check();
     drag(play, play + Point{10, -10});
+    back();
+    EXPECT_TRUE(context.pop.showing()) << "the exit prompt, while the switch is pending";
     wait(799ms);
     EXPECT_EQ(scene(), "page_1");
     wait(1ms);
     EXPECT_EQ(scene(), "page_2");
-    EXPECT_FALSE(context.pop.showing());
+    EXPECT_FALSE(context.pop.showing()) << "closed before the reader opens";
     EXPECT_EQ(context.library.current.book_check(), 3);
     EXPECT_EQ(context.settings.read().nowReading, 3);
     back();

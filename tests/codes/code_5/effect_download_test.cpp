@@ -91,5 +91,23 @@ TEST(Skeletons, PlayRemoveAndSpeed) {
     EXPECT_EQ(app.logged("V:remove is activated"), 1);
 }
 
+TEST(Skeletons, BothProgressAnimationsLoadWholeAndMove) {
+    for (const char* name : {"progressAni_down", "progressAni_setup"}) {
+        tests::TestApp app;
+        MySkeleton skeletons(app.display, app.log);
+        const auto figure = skeletons.getSkeleton(name, fmt::format("imgAdd/{}/", name), app.stage);
+        ASSERT_TRUE(figure) << name;
+        EXPECT_TRUE(figure.group->loaded()) << name;
+        figure.group->moveTo({640, 400});
+        figure.play("animation", true, true);
+        std::vector<Box> places;
+        for (int shot = 0; shot < 2; ++shot) {
+            app.wait(300ms);
+            places.push_back(figure.group->members().back()->contentBounds());
+        }
+        EXPECT_NE(places[0].centre(), places[1].centre()) << name;
+    }
+}
+
 } // namespace
 } // namespace app

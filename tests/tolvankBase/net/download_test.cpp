@@ -81,7 +81,6 @@ TEST_F(BookDownload, FetchesUnpacksAndOpensTheReaderAfterASecond) {
     app.context.pop.app_leave_check();
     tapTheBook();
     EXPECT_TRUE(app.context.pop.showing()) << "the exit prompt stays over the scene";
-    app.back();
     app.wait(20ms);
     EXPECT_EQ(app.text("indi_txt"), "Fetching your book (0%)");
     ASSERT_TRUE(app.deliverUntil([&] { return app.logged("Download progress: ") > 0; }));
@@ -97,6 +96,7 @@ TEST_F(BookDownload, FetchesUnpacksAndOpensTheReaderAfterASecond) {
     EXPECT_EQ(app.scene(), downloadDataScene);
     app.wait(40ms);
     EXPECT_EQ(app.scene(), "page_2");
+    EXPECT_FALSE(app.context.pop.showing()) << "closed before the reader opens";
     EXPECT_EQ(app.context.library.current.book_check(), 1);
     EXPECT_EQ(app.engine.files.read({"001.zip", Folder::temporary}), archive) << "the archive stays";
     app.back();
