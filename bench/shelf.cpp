@@ -5,12 +5,20 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace tolvank;
 
 struct ShelfOnScreen {
-    ShelfOnScreen() {
+    /// Without `onShelf`, it waits on the effect-sound screen, and has shown no card yet.
+    explicit ShelfOnScreen(bool onShelf = true) {
+        if (!onShelf) {
+            std::filesystem::create_directories(folder / "documents");
+            std::ofstream(folder / "documents/jsonDataFile.json") << R"({"effectDownloaded": 0})";
+            std::ofstream(folder / "documents/startJsonCheck.txt");
+        }
         shell.emplace(engine, std::move(library.value()));
         app::startStoryApp(*shell, {"http://127.0.0.1:1", "http://127.0.0.1:1"});
         engine.advance(8000ms);
@@ -48,6 +56,27 @@ void shelfBuild(benchmark::State& state) {
     state.SetLabel("41 cards; target: 60 ms");
 }
 BENCHMARK(shelfBuild)->Unit(benchmark::kMillisecond);
+
+/// The first visit, when no card has been read from its file yet.
+void shelfFirstBuild(benchmark::State& state) {
+    double painting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<ShelfOnScreen> shelf(std::in_place, false);
+        state.ResumeTiming();
+        shelf->shell->context.navigation.cleanGo(pageName::main);
+        shelf->engine.advance(1ms);
+        const auto start = std::chrono::steady_clock::now();
+        shelf->engine.display.paint(shelf->screen.surface());
+        painting += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        shelf.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_paint_ms"] = {painting, benchmark::Counter::kAvgIterations};
+    state.SetLabel("41 cards, with the first paint; target: 60 ms");
+}
+BENCHMARK(shelfFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void scrollFrame(benchmark::State& state) {
     ShelfOnScreen shelf;

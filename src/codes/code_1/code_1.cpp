@@ -40,7 +40,7 @@ ShelfScreen::ShelfScreen(Page& shown, ShelfItems& items)
                               {.go_reLoad = [this] { go_reLoad(); }, .enabled = [this] { return !switchPending_; }}),
       home_(named("home", g_ui->add<Image>("imgAdd/main/home.png", Frame{1196, 73, 74, 72}))),
       alert_g(named("alert_g", g_ui->add<Group>())) {
-    alert_g->add<Image>("images/p3_good_board.png", Frame{672, 607, 510, 130});
+    alert_g->add<Image>("images/p3_good_board.png", ShelfItems::alertFrame);
     named("alert_ment",
           alert_g->add<Text>("준비중입니다...", Point{672, 607},
                              TextStyle{.font = font_family.normal, .size = 25, .align = Align::center}, black));
@@ -62,7 +62,7 @@ void ShelfScreen::prepare_private(ShelfItems& items) {
                                shelf.g->add<Image>(fmt::format("{}btn_name_{}.png", folder, s), places.name[s - 1]));
         shelf.cover = named(fmt::format("cards_{}_cover", s), shelf.g->add<Group>());
         shelf.grid = named(fmt::format("cards_{}_g", s), shelf.cover->add<Group>());
-        shelf.cover->setMask("imgAdd/main/storymain_mask.png", screenCentre);
+        shelf.cover->setMask(ShelfItems::maskFile, screenCentre);
         shelf.count = static_cast<int>(context.library.shalve_cards.cardsOn(s, voice_).size());
     }
     alert_ready();
