@@ -32,7 +32,8 @@ const textData::PerLanguage<TabPlaces> ShelfScreen::tab_data{{
 }};
 
 float ShelfScreen::lowestGridY(int count, float cardHeight) {
-    return -(cardHeight * static_cast<float>(count / textData::CardLayout::columns) - cardHeight);
+    // A shelf of fewer than four cards does not scroll at all.
+    return std::min(0.f, -(cardHeight * static_cast<float>(count / textData::CardLayout::columns) - cardHeight));
 }
 
 ShelfScreen::ShelfScreen(Page& shown, ShelfItems& items)

@@ -24,7 +24,7 @@ public:
     static const textData::PerLanguage<TabPlaces> tab_data;
 
     /// How far up a grid of `count` cards may be scrolled: its last row ends up where the first row started, or one
-    /// row lower when it is not full.
+    /// row lower when it is not full. A shelf of a single row does not scroll.
     static float lowestGridY(int count, float cardHeight);
 
 private:

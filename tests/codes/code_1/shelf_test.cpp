@@ -84,6 +84,7 @@ TEST_F(Shelf, AGridFollowsTheFingerAndEasesBackToTheEndItWasPulledPast) {
 
     EXPECT_EQ(ShelfScreen::lowestGridY(20, 228), -912);
     EXPECT_EQ(ShelfScreen::lowestGridY(8, 228), -228);
+    EXPECT_EQ(ShelfScreen::lowestGridY(3, 228), 0);
 }
 
 TEST_F(Shelf, APresentBookHasPlayAndQuizAndOpensTheReaderAfterTheClosingOverlay) {
