@@ -6,6 +6,7 @@
 #include "codes/code_3/code_3.h"
 #include "codes/code_4/code_4.h"
 #include "codes/code_5/code_5.h"
+#include "tolvankBase/net/downloadData.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void startStoryApp(Shell& shell, const Servers& servers) {
     definePage<QuizItems, QuizScreen>(context, pageName::quiz);
     definePage<ReloadItems, ReloadScreen>(context, pageName::reLoad);
     definePage<EffectDownloadItems, EffectDownloadScreen>(context, pageName::download, servers.effect);
+    defineDownloadData(context);
 
     shell.start(context.settings.read(serviceIdentity).effectDownloaded ? pageName::main : pageName::download);
 }

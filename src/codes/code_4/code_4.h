@@ -14,13 +14,8 @@ public:
     ReloadScreen(Page& shown, ReloadItems& items);
 
 private:
-    Ref<Group> g_emitter = layer("emitter");
-    Ref<Group> g_items = layer("items");
-    Ref<Group> g_pageCurl = layer("pageCurl");
-    Ref<Group> g_ui = layer("ui");
-    Ref<Group> g_textBox = layer("textBox");
-    Ref<Group> g_loading = layer("loading");
-    SceneOverlay overlay_{context, g_loading};
+    const Layers layers_ = layers();
+    SceneOverlay overlay_{context, layers_.g_loading};
 };
 
 } // namespace app

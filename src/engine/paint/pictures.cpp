@@ -63,7 +63,7 @@ void Pictures::readAhead(const File& file, PixelSize size) {
     Key key{file.folder, file.name, size};
     if (std::ranges::find(readings_, key, &Reading::key) != readings_.end())
         return;
-    if (readings_.size() == 2)
+    if (readings_.size() == mostReadings)
         readings_.erase(readings_.begin());
     readings_.push_back({std::move(key), std::async(std::launch::async, load, std::cref(files_), file, size)});
 }

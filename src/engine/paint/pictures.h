@@ -22,7 +22,11 @@ public:
     /// Takes the "@2" variant, if there is one, when the plain file would have to be enlarged.
     SharedBitmap get(const File& file, PixelSize size);
 
-    /// Reads the picture on another thread, for a `get` that is to follow. Only the latest two are kept.
+    /// Only the latest so many readings ahead are kept: enough for the large pictures of a screen to be read side by
+    /// side.
+    static constexpr std::size_t mostReadings = 8;
+
+    /// Reads the picture on another thread, for a `get` that is to follow.
     void readAhead(const File& file, PixelSize size);
 
 private:

@@ -22,6 +22,19 @@ protected:
     /// members, from the bottom up: `Ref<Group> g_ui = layer("ui");`
     Ref<Group> layer(std::string name) const;
 
+    /// The six layers of the story app's screens, from the bottom up.
+    struct Layers {
+        Ref<Group> g_emitter;
+        Ref<Group> g_items;
+        Ref<Group> g_pageCurl;
+        Ref<Group> g_ui;
+        Ref<Group> g_textBox;
+        Ref<Group> g_loading; ///< Takes the scene-change overlay.
+    };
+    Layers layers() const {
+        return {layer("emitter"), layer("items"), layer("pageCurl"), layer("ui"), layer("textBox"), layer("loading")};
+    }
+
     /// The screen's own share of the clean-up.
     virtual void clean() {}
 

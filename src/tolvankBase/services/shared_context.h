@@ -38,6 +38,8 @@ struct SharedContext {
     /// The content server's folder of book archives, ending in "/": a book's is this followed by "001.zip" to
     /// "100.zip".
     std::string dataFrom;
+    /// The book that the download scene fetches next: set by the shelf, cleared when the scene asks for it.
+    std::optional<int> dataDownloadEach;
 
     /// The latest status line, for whoever inspects the running app. It is never shown.
     std::string textBox_main = "download inspector";

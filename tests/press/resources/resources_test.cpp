@@ -12,6 +12,11 @@ using namespace tests;
 using namespace std::chrono_literals;
 
 struct Resources : testing::Test, Workshop {
+    // The backdrop of which the cards are cut.
+    Resources() {
+        writeArt("backdrops/meadow.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='40'/>");
+    }
+
     int build() const { return writeResources(sources, roots().resources); }
 
     void drawHome(const std::string& body) const {
@@ -45,6 +50,7 @@ TEST_F(Resources, TheAppReadsBackWhatTheTaleSays) {
     EXPECT_EQ(question.choices, (Lines{"Mèo", "Chó"}));
     EXPECT_EQ(question.answer, 2);
     EXPECT_EQ(quiz.audioCode(7), "a0107");
+    EXPECT_EQ(sizeOf("imgAdd/shalve_1/book_7.png"), std::pair(264, 228));
 }
 
 TEST_F(Resources, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {
