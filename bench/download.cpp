@@ -81,7 +81,9 @@ struct Bench {
 
     std::string url() const { return fmt::format("http://127.0.0.1:{}/001.zip", port); }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("quillomar-bench-{}", ::getpid());
+    // In memory where there is a place for it: a sync then costs nothing, and the comparison leaves the disk aside.
+    const fs::path folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                            fmt::format("quillomar-bench-{}", ::getpid());
     const std::string archive;
     httplib::Server server;
     int port = 0;

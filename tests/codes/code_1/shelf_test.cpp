@@ -159,6 +159,15 @@ TEST_F(Shelf, ABookThatIsNotHereLeadsToTheDownloadSceneAfter1300Ms) {
     EXPECT_GE(logged("download request: http://127.0.0.1:1/venmoravq/VQ/split/quillomar/044.zip"), 1);
 }
 
+TEST_F(Shelf, TheLastCardFetchesBook100) {
+    tap("shalve_4_tab_btn");
+    wait(600ms);
+    tap(card(4, 8, "_notReadyToRead"));
+    wait(1300ms);
+    EXPECT_EQ(logged("download request: http://127.0.0.1:1/venmoravq/VQ/split/quillomar/100.zip"), 1);
+    EXPECT_EQ(context.settings.read().nowReading, 100);
+}
+
 TEST_F(Shelf, ANewLanguageRebuildsTheShelfInItOnTheShelfOfTheBookLastChosen) {
     EXPECT_THAT(find("shalve_1_btn_name").as<Image>()->file().name, HasSubstr("/en/"));
     context.settings.put(setting::nowReading, 70);

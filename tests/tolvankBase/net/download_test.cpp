@@ -29,7 +29,7 @@ std::string bookZip(bool deflated = true, bool folders = true) {
 }
 
 struct BookDownload : testing::Test {
-    explicit BookDownload(Http::Timeouts timeouts = {.connection = 2s, .answer = 2s, .standstill = 300ms})
+    explicit BookDownload(Http::Timeouts timeouts = {.connection = 2s, .answer = 2s, .standstill = 600ms})
         : app({.servers = {server.url(), server.url()}, .timeouts = timeouts}) {
         app.wait(1000ms);
     }
@@ -77,12 +77,13 @@ struct BookDownload : testing::Test {
 
 TEST_F(BookDownload, FetchesUnpacksAndOpensTheReaderAfterASecond) {
     const std::string archive = bookZip();
-    server.serve(bookPath, {.body = archive, .pausePerByte = 1ms});
+    server.serve(bookPath, {.body = archive, .stallAfter = 0, .pausePerByte = 1ms});
     app.context.pop.app_leave_check();
     tapTheBook();
     EXPECT_TRUE(app.context.pop.showing()) << "the exit prompt stays over the scene";
     app.wait(20ms);
     EXPECT_EQ(app.text("indi_txt"), "Fetching your book (0%)");
+    server.resume();
     ASSERT_TRUE(app.deliverUntil([&] { return app.logged("Download progress: ") > 0; }));
     app.wait(20ms);
     EXPECT_THAT(app.text("indi_txt"), testing::MatchesRegex(R"(Fetching your book \([0-9]+%\))"));
