@@ -11,6 +11,7 @@ namespace {
 
 /// A picture removes itself this long after it came, so that a frame holds at most about nine.
 constexpr auto pictureLife = 30 * 300ms;
+constexpr auto fadeIn = 300ms;
 
 } // namespace
 
@@ -187,14 +188,34 @@ void Playback::showPicture(int picture) {
         return context_.log("images is no more");
     }
     image->alpha = 0;
-    context_.TBT.move(image, {{.t = 300ms, .e = Ease::outQuad}});
+    context_.TBT.move(image, {{.t = fadeIn, .e = Ease::outQuad}});
 
-    while (!pictureRemovals_.empty() && !pictureRemovals_.front().pending())
-        pictureRemovals_.pop_front();
-    pictureRemovals_.push_back(context_.engine.scheduler.after(pictureLife, [image] {
-        if (image)
-            image->removeSelf();
-    }));
+    std::erase_if(shown_, [](const ShownPicture& shown) { return !shown.image; });
+    auto& scheduler = context_.engine.scheduler;
+    shown_.push_back({image,
+                      scheduler.after(pictureLife,
+                                      [image] {
+                                          if (image)
+                                              image->removeSelf();
+                                      }),
+                      scheduler.after(fadeIn, [this, image] { coverOlder(image); })});
+}
+
+/// An opaque picture that has come up hides those before it in its frame, which would go before it anyway; they are
+/// let go at once, so that a frame holds two pictures and not nine.
+void Playback::coverOlder(const Ref<Image>& image) {
+    if (!image)
+        return;
+    auto& display = context_.engine.display;
+    const auto bitmap = display.pictures.get(image->file(), display.pixelsFor(image->size()));
+    if (!bitmap || !bitmap->opaque)
+        return;
+    for (ShownPicture& older : shown_) {
+        if (older.image == image)
+            break;
+        if (older.image && older.image->parent() == image->parent())
+            older.image->removeSelf();
+    }
 }
 
 /// Decoded and scaled on another thread, a second before it shows.

@@ -1,6 +1,7 @@
 // The reader's playback: which part plays, the picture clock, repeat mode, and the choice of a part by finger.
 #pragma once
 
+#include "engine/display/image.h"
 #include "textData/book_text.h"
 #include "tolvankBase/services/shared_context.h"
 
@@ -92,7 +93,15 @@ private:
     Ref<Group> images_2_G;
     Ref<Group> choose_images_G; // Where the next pictures go.
     std::optional<int> lastSincSecond_;
-    std::deque<Timer> pictureRemovals_;
+    struct ShownPicture {
+        Ref<Image> image;
+        Timer removal;
+        Timer covering;
+    };
+
+    void coverOlder(const Ref<Image>& image);
+
+    std::deque<ShownPicture> shown_;
 };
 
 } // namespace app
