@@ -18,6 +18,25 @@ bool near(tests::Rgb shown, tests::Rgb wanted) {
     return tests::colorDistance(shown, wanted) <= 2;
 }
 
+/// The clip without its Xing or Info frame, as some encoders leave a variable-rate file.
+std::string withoutLengthHeader(std::string mp3) {
+    std::size_t start = 0;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(mp3.at(at)); };
+    if (mp3.starts_with("ID3"))
+        start = 10 + (byte(6) << 21 | byte(7) << 14 | byte(8) << 7 | byte(9));
+    const int version = byte(start + 1) >> 3 & 3; // 3 for MPEG 1, 2 for MPEG 2, 0 for MPEG 2.5
+    constexpr std::array mpeg1Rates{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    constexpr std::array mpeg2Rates{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    constexpr std::array sampleRates{44100, 48000, 32000};
+    const int bitRate = (version == 3 ? mpeg1Rates : mpeg2Rates).at(byte(start + 2) >> 4) * 1000;
+    const int sampleRate = sampleRates.at(byte(start + 2) >> 2 & 3) >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    const auto frame =
+        static_cast<std::size_t>((version == 3 ? 144 : 72) * bitRate / sampleRate + (byte(start + 2) >> 1 & 1));
+    const auto first = mp3.substr(start, frame);
+    EXPECT_TRUE(first.find("Xing") != std::string::npos || first.find("Info") != std::string::npos);
+    return mp3.erase(start, frame);
+}
+
 struct Reader : testing::Test, tests::TestApp {
     /// Opens the book on the reader, with every clip of that length.
     void read(int number, Milliseconds clip = 1500ms, int lastPicture = 0) {
@@ -110,6 +129,23 @@ TEST_F(Reader, GoesOnPastPicturesThatAreMissingDamagedOrOfAnotherSize) {
     wait(3300ms);
     EXPECT_GE(logged("images is no more"), 2);
     EXPECT_THAT(pixel(studyPicture.x, studyPicture.y), tests::IsColor(pictureColor(first + 3)));
+}
+
+TEST_F(Reader, PlaysAnMp3WithoutALengthHeaderToItsEnd) {
+    installBook(5);
+    const File intro{textData::introClipFile};
+    const Milliseconds length = engine.mixer.loadStream(intro).value().length();
+    tests::writeFile(document(narrationFile(5, Language::en, 1)), withoutLengthHeader(files.read(intro).value()));
+    read(5);
+    untilPart(2);
+    const Milliseconds started = engine.scheduler.now();
+    wait(length - 100ms);
+    EXPECT_EQ(playing(speak_channel), clipOf(2));
+    untilPart(3);
+    // Without the header the encoder's padding is heard too: a frame or two more, never a fifth less.
+    const Milliseconds gap = engine.scheduler.now() - started;
+    EXPECT_GE(gap, length + 1s);
+    EXPECT_LT(gap, length + 1s + 60ms);
 }
 
 TEST_F(Reader, DraggingAcrossThePictureChoosesAPartAndReleasePlaysIt) {
