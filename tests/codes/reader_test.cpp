@@ -377,9 +377,11 @@ TEST_F(Reader, AFullDiskStopsARecordingAndLeavesTheEarlierOnesWhole) {
 }
 
 TEST_F(Reader, NoBurstOfTapsAndBackPressesLeavesNarrationPlaying) {
-    const Point places[] = {{176, 248},  {174, 333},   {171, 411},  {168, 536}, {1111, 332}, {1111, 412},
-                            {1115, 536}, {640, 300},   {640, 642},  {61, 62},   {1208, 142}, {41, 307},
-                            {1236, 307}, {43.5f, 220}, {1236, 220}, {640, 500}};
+    // The controls of both modes, the rows and their flags, the chooser, and the recording panel's columns.
+    const Point places[] = {{176, 248},  {174, 333},   {171, 411},  {168, 536},  {1111, 332}, {1111, 412},
+                            {1115, 536}, {640, 300},   {640, 642},  {640, 750},  {246, 645},  {61, 62},
+                            {61, 139},   {1208, 142},  {1208, 219}, {1208, 279}, {1208, 343}, {41, 307},
+                            {1236, 307}, {43.5f, 220}, {1236, 220}, {1236, 582}, {640, 500}};
     for (int round = 0; round < 12; ++round) {
         read(5, 2s);
         for (int step = 0; step < 40; ++step) {
