@@ -192,6 +192,8 @@ void RecordingPanel::stopSteps() {
 }
 
 void RecordingPanel::record_status_record() {
+    if (record_data.howMany == RecordSet::slotCount)
+        return context_.log("record_status_record : every slot is taken");
     ++record_data.howMany;
     const int slot = record_data.orderSet[static_cast<std::size_t>(record_data.howMany - 1)];
     record_slot_check(false);
@@ -207,6 +209,11 @@ void RecordingPanel::record_status_record() {
 }
 
 void RecordingPanel::record_status_play() {
+    // A button still sliding away can ask for a playback of nothing.
+    if (record_data.howMany == 0) {
+        status_ = Status::ready;
+        return context_.log("record_status_play : there is no recording");
+    }
     auto& newest = record_data.nameSet[static_cast<std::size_t>(
         record_data.orderSet[static_cast<std::size_t>(record_data.howMany - 1)] - 1)];
     if (newest.e == 0) {
