@@ -1,3 +1,4 @@
+#include "codes/code_2/subtitle_rows.h"
 #include "tests/support/app/test_app.h"
 #include "tests/support/full_disk.h"
 #include "textData/book_text.h"
@@ -401,6 +402,30 @@ TEST_F(Reader, NoBurstOfTapsAndBackPressesLeavesNarrationPlaying) {
         EXPECT_EQ(playing(speak_channel), "") << round;
         EXPECT_EQ(playing(rec_channel), "") << round;
     }
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+TEST(SubtitleRowsAlone, ARowWithoutAnEntryForThePartKeepsWhatItShows) {
+    tests::TestShell shell;
+    SubtitleRows rows(shell.context, Ref<Group>(shell.stage), {Language::ko, Language::en});
+    textData::BookText tale{.cues = {{0, 0}, {3, 12}, {5, 0}}};
+    tale.subtitles[Language::ko] = {{""}, {"제목"}};
+    tale.subtitles[Language::en] = {{""}, {"Title"}, {"one", "two", "three"}};
+
+    rows.naration_check(tale, 2);
+    EXPECT_EQ(shell.text("naration_text_up_1"), "제목");
+    const float oneLine = shell.find("naration_text_up_1")->contentBounds().centre().y;
+    rows.naration_check(tale, 3);
+    EXPECT_EQ(shell.text("naration_text_up_1"), "제목");
+    EXPECT_EQ(shell.find("naration_text_up_1")->contentBounds().centre().y, oneLine);
+    EXPECT_EQ(shell.text("naration_text_down_3"), "three");
+    EXPECT_NEAR(shell.find("naration_text_down_2")->contentBounds().centre().y, 750, 2);
+    EXPECT_NEAR(oneLine, 642, 2);
 }
 
 } // namespace
