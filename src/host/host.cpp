@@ -8,6 +8,8 @@
 #include "host/tilt.h"
 #include "host/window.h"
 
+#include <malloc.h>
+
 #include <random>
 #include <thread>
 
@@ -80,7 +82,15 @@ std::optional<Refusal> runInWindow(const Options& options, const std::string& ti
 
 } // namespace
 
+void tuneMemory() {
+    mallopt(M_ARENA_MAX, 2);
+    // Fixed, since the threshold that the allocator moves by itself rises with each picture let go, and the heap with
+    // it.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+}
+
 int run(const Options& options, const std::string& title, const std::function<Launch(Engine&)>& launch) {
+    tuneMemory();
     const auto refusal = runInWindow(options, title, launch);
     if (refusal)
         fmt::print(stderr, "{}: {}\n", options.program, refusal->reason);

@@ -1,30 +1,11 @@
 #include "engine/audio/recorder.h"
 #include "tests/engine/audio/tones.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "tests/support/full_disk.h"
 
 namespace engine {
 namespace {
 
-/// While this lives, no file grows beyond the size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t size) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{size, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
+using tests::FullDisk;
 
 struct Recordings : MixerTest {
     Recordings() {

@@ -1,0 +1,152 @@
+// What a tale costs in the reader, at 1280 x 800: the CPU of the whole process, the time of each frame, the memory,
+// and how well the parts keep their time. The book is packed first, by the press in a process of its own.
+
+#include "app/story_app.h"
+#include "engine/io/zip.h"
+#include "host/frame_clock.h"
+#include "host/host.h"
+#include "press/base/program.h"
+#include "textData/book_text.h"
+#include "textData/file_names.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace tolvank;
+using Clock = std::chrono::steady_clock;
+
+/// Book 26 has 68 parts.
+constexpr int book = 26;
+
+double cpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The documents folder of a child who has fetched the book.
+std::filesystem::path documents() {
+    static const press::WorkFolder folder;
+    static const bool unpacked = [] {
+        const auto packed = press::run({QUILLOMAR_PRESS, "quillomar-press"},
+                                       {"pack", std::to_string(book), "--out", (folder / "out").string()});
+        const auto archive = folder / "out" / textData::bookArchivePath(book);
+        return packed.status == 0 && !engine::extractZip(archive, folder / "documents").error;
+    }();
+    if (!unpacked)
+        throw std::runtime_error("the book could not be unpacked");
+    return folder / "documents";
+}
+
+/// The app as the host runs it, on the reader, with its sound heard by a sink that drops it.
+struct Reading {
+    Reading() {
+        host::tuneMemory();
+        engine.soundSink = [](std::span<const float>) {};
+        app::startStoryApp(shell, {"http://127.0.0.1:1", "http://127.0.0.1:1"});
+        engine.advance(1ms);
+        shell.context.library.current = {textData::placeOf(book).shelf, textData::placeOf(book).position};
+        shell.context.SB.rewind();
+        shell.context.navigation.backLeadsToMain();
+        shell.context.navigation.cleanGo(pageName::video);
+    }
+
+    /// Advances the app and paints the screen, as one frame of the host does.
+    void frame(Milliseconds elapsed) {
+        engine.catchUp(elapsed);
+        engine.display.paint(screen.surface());
+    }
+
+    int part() const { return shell.context.SB.autoPlayBox_now; }
+
+    const Engine::Setup setup{.folders = {.resources = QUILLOMAR_RESOURCES, .documents = documents()},
+                              .device = {.platform = Platform::android, .language = "en"},
+                              .log = Log([](std::string_view) {})};
+    Engine engine{setup};
+    app::Shell shell{engine, Library::read(engine.files, engine.log).value()};
+    Bitmap screen{setup.window};
+};
+
+/// 20 s of the tale in real time, at 60 frames a second, once the reader has opened and the tale is under way.
+void twentySecondsOfATale(benchmark::State& state) {
+    for (auto _ : state) {
+        Reading reading;
+        for (auto played = 0ms; played < 30s; played += 16ms)
+            reading.frame(16ms);
+        std::vector<double> frameMs;
+        host::FrameClock clock(Clock::now());
+        const double cpuBefore = cpuSeconds();
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < end) {
+            std::this_thread::sleep_until(clock.nextFrame());
+            const auto begun = Clock::now();
+            reading.frame(clock.tick(begun));
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+        }
+        state.counters["CPU s"] = cpuSeconds() - cpuBefore;
+        std::ranges::sort(frameMs);
+        state.counters["frame p99 ms"] = frameMs[frameMs.size() * 99 / 100];
+        state.counters["frame max ms"] = frameMs.back();
+        state.counters["frames"] = static_cast<double>(frameMs.size());
+    }
+    state.SetLabel("target: at most 0.7 s of CPU, 99 of 100 frames at most 4 ms");
+}
+
+/// The whole tale on the engine's clock, a frame at a time as fast as it goes: the memory, and each part's start
+/// against the time the one before it gives it (its clip's length and a second).
+void aWholeTale(benchmark::State& state) {
+    for (auto _ : state) {
+        Reading reading;
+        const auto text = textData::readBookText(reading.engine.files, reading.engine.log, book).value();
+        auto& scheduler = reading.engine.scheduler;
+        double peak = 0;
+        double afterTwentySeconds = 0;
+        const double atEntry = residentMegabytes();
+        double worstLateness = 0;
+        Milliseconds due = scheduler.now();
+        int part = 0;
+        Milliseconds nextSample = 0ms;
+        while (part < text.partCount() || reading.engine.mixer.isPlaying(speak_channel)) {
+            reading.frame(16ms);
+            if (reading.part() != part) {
+                part = reading.part();
+                worstLateness = std::max(worstLateness, std::abs(static_cast<double>((scheduler.now() - due).count())));
+                due += reading.shell.context.SB.sound_basket_length() + SoundBasket::autoPlay_gap;
+                if (part == 1)
+                    due = scheduler.now() + reading.shell.context.SB.sound_basket_length() + SoundBasket::autoPlay_gap;
+            }
+            if (scheduler.now() >= nextSample) {
+                const double resident = residentMegabytes();
+                peak = std::max(peak, resident);
+                if (nextSample == 20s)
+                    afterTwentySeconds = resident;
+                nextSample += 1s;
+            }
+        }
+        state.counters["parts"] = part;
+        state.counters["part start worst ms"] = worstLateness;
+        state.counters["resident peak MB"] = peak;
+        state.counters["resident at entry MB"] = atEntry;
+        state.counters["resident growth MB"] = residentMegabytes() - afterTwentySeconds;
+    }
+    state.SetLabel("target: each part within 20 ms, under 80 MB resident, no growth");
+}
+
+BENCHMARK(twentySecondsOfATale)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(aWholeTale)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
