@@ -385,7 +385,8 @@ TEST_F(Reader, NoBurstOfTapsAndBackPressesLeavesNarrationPlaying) {
                             {1236, 307}, {43.5f, 220}, {1236, 220}, {1236, 582}, {640, 500}};
     for (int round = 0; round < 12; ++round) {
         read(5, 2s);
-        for (int step = 0; step < 40; ++step) {
+        // Once the reader is left, the taps would go on to the shelf's cards.
+        for (int step = 0; step < 40 && scene() == "page_2"; ++step) {
             const auto pick = [&] { return places[engine.random.between(0, std::ssize(places) - 1)]; };
             if (engine.random.between(0, 3) == 0)
                 drag(pick(), pick(), 50ms);
