@@ -4,9 +4,11 @@
 #include "press/base/png.h"
 #include "press/base/svg.h"
 #include "press/interface/drawing.h"
+#include "press/picture/illustrator.h"
 #include "press/resources/text_data.h"
 #include "press/sound/tunes.h"
 #include "press/tale/tale_file.h"
+#include "textData/file_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +60,19 @@ void addEffects(Products& products) {
         products.push_back({.name = std::string(effect.file), .make = [&] { return encodeMp3(play(effect.tune)); }});
 }
 
+/// Each book's card, cut from its title scene.
+void addCards(Products& products, const std::vector<Tale>& tales, const fs::path& art) {
+    for (const auto& tale : tales) {
+        const auto illustrator = std::make_shared<const Illustrator>(tale, art);
+        Fingerprint madeFrom;
+        madeFrom.addFile(tale.file);
+        for (const auto& drawing : illustrator->drawings())
+            madeFrom.add(drawing.string()).addFile(drawing);
+        const auto name = fs::path(textData::cardFile(textData::placeOf(tale.book))).replace_extension();
+        addImage(products, name, {tale.file}, madeFrom, [illustrator](int scale) { return illustrator->card(scale); });
+    }
+}
+
 std::vector<Tale> readTales(const fs::path& folder) {
     const auto books = booksIn(folder);
     std::vector<Tale> tales(books.size());
@@ -71,6 +86,7 @@ int writeResources(const Sources& sources, const fs::path& folder) {
     const auto tales = readTales(sources.tales);
     auto products = textDataOf(tales);
     addEffects(products);
+    addCards(products, tales, sources.art);
     for (const auto* tree : mirroredTrees)
         addTree(products, sources.art / tree);
     return bringUpToDate(folder, products);
