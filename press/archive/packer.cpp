@@ -53,7 +53,11 @@ std::vector<PictureSpan> pictureSpansOf(const Tale& tale, Milliseconds longestLa
 
 Packer::Packer(Sources sources, fs::path out, fs::path cache, Illustrate illustrate)
     : sources_(std::move(sources)), out_(std::move(out)), cache_(std::move(cache)), illustrate_(std::move(illustrate)),
-      ledger_(ledgerOf(cache_, out_)) {}
+      ledger_(ledgerOf(cache_, out_)) {
+    // Earlier presses kept their ledger in the served tree, where any web server would give it away.
+    std::error_code absent;
+    fs::remove(out_ / ".packed", absent);
+}
 
 std::string Packer::fingerprintOf(int book, const Tale& tale, const TalePictures& pictures) const {
     Fingerprint fingerprint;

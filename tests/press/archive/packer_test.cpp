@@ -96,9 +96,11 @@ TEST_F(Packing, TheServedTreeHoldsTheArchivesAloneAndAnotherRunKnowsThem) {
                                                       out / "venmoravq/VQ/split/quillomar/007.zip"}));
 
     pictures.forget();
+    tests::writeFile(out / ".packed", "0 venmoravq/VQ/split/quillomar/007.zip\n"); // As earlier presses kept it.
     Packer again{sources, folder / "." / "served", folder / "cache", pictures.illustrate()};
     again.book(7);
     EXPECT_TRUE(pictures.asked().empty());
+    EXPECT_FALSE(fs::exists(out / ".packed"));
     Packer elsewhere{sources, folder / "mirror", folder / "cache", pictures.illustrate()};
     elsewhere.book(7);
     EXPECT_FALSE(pictures.asked().empty());
