@@ -24,7 +24,11 @@ using engine::Milliseconds;
 
 namespace {
 
-constexpr auto ledgerName = ".packed";
+/// The ledger of what is packed lies in the cache, by the served folder, so that the tree holds only what is served.
+fs::path ledgerOf(const fs::path& cache, const fs::path& out) {
+    const auto folder = fs::weakly_canonical(fs::absolute(out)).string();
+    return cache / "packed" / fmt::format("{:016x}", std::hash<std::string>{}(folder));
+}
 /// The reader starts the next part this long after a clip has ended.
 constexpr auto gap = 1000ms;
 
@@ -48,7 +52,11 @@ std::vector<PictureSpan> pictureSpansOf(const Tale& tale, Milliseconds longestLa
 }
 
 Packer::Packer(Sources sources, fs::path out, fs::path cache, Illustrate illustrate)
-    : sources_(std::move(sources)), out_(std::move(out)), cache_(std::move(cache)), illustrate_(std::move(illustrate)) {
+    : sources_(std::move(sources)), out_(std::move(out)), cache_(std::move(cache)), illustrate_(std::move(illustrate)),
+      ledger_(ledgerOf(cache_, out_)) {
+    // Earlier presses kept their ledger in the served tree, where any web server would give it away.
+    std::error_code absent;
+    fs::remove(out_ / ".packed", absent);
 }
 
 std::string Packer::fingerprintOf(int book, const Tale& tale, const TalePictures& pictures) const {
@@ -61,7 +69,7 @@ std::string Packer::fingerprintOf(int book, const Tale& tale, const TalePictures
 
 std::string Packer::packed(const std::string& name) {
     const std::scoped_lock lock(ledgerLock_);
-    for (const auto& line : linesOf(engine::readFile(out_ / ledgerName).value_or("")))
+    for (const auto& line : linesOf(engine::readFile(ledger_).value_or("")))
         if (const auto blank = line.find(' '); blank != line.npos && line.substr(blank + 1) == name)
             return fs::exists(out_ / name) ? line.substr(0, blank) : "";
     return "";
@@ -70,10 +78,10 @@ std::string Packer::packed(const std::string& name) {
 void Packer::note(const std::string& name, const std::string& fingerprint) {
     const std::scoped_lock lock(ledgerLock_);
     std::string text;
-    for (const auto& line : linesOf(engine::readFile(out_ / ledgerName).value_or("")))
+    for (const auto& line : linesOf(engine::readFile(ledger_).value_or("")))
         if (const auto blank = line.find(' '); blank != line.npos && line.substr(blank + 1) != name)
             text += line + '\n';
-    writeWhole(out_ / ledgerName, text + fmt::format("{} {}\n", fingerprint, name));
+    writeWhole(ledger_, text + fmt::format("{} {}\n", fingerprint, name));
 }
 
 fs::path Packer::book(int book, const Progress& progress) {

@@ -54,6 +54,7 @@ private:
     std::filesystem::path out_;
     std::filesystem::path cache_;
     Illustrate illustrate_;
+    std::filesystem::path ledger_;      ///< What is packed, by which fingerprint.
     std::array<std::mutex, 102> locks_; ///< One for each book, and the last for the effects.
     std::mutex ledgerLock_;
 };

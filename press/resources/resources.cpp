@@ -60,14 +60,14 @@ void addEffects(Products& products) {
         products.push_back({.name = std::string(effect.file), .make = [&] { return encodeMp3(play(effect.tune)); }});
 }
 
-// A book's card is cut from its title scene.
+/// Each book's card, cut from its title scene.
 void addCards(Products& products, const std::vector<Tale>& tales, const fs::path& art) {
     for (const auto& tale : tales) {
         const auto illustrator = std::make_shared<const Illustrator>(tale, art);
         Fingerprint madeFrom;
         madeFrom.addFile(tale.file);
         for (const auto& drawing : illustrator->drawings())
-            madeFrom.addFile(drawing);
+            madeFrom.add(drawing.string()).addFile(drawing);
         const auto name = fs::path(textData::cardFile(textData::placeOf(tale.book))).replace_extension();
         addImage(products, name, {tale.file}, madeFrom, [illustrator](int scale) { return illustrator->card(scale); });
     }
@@ -86,9 +86,9 @@ int writeResources(const Sources& sources, const fs::path& folder) {
     const auto tales = readTales(sources.tales);
     auto products = textDataOf(tales);
     addEffects(products);
+    addCards(products, tales, sources.art);
     for (const auto* tree : mirroredTrees)
         addTree(products, sources.art / tree);
-    addCards(products, tales, sources.art);
     return bringUpToDate(folder, products);
 }
 

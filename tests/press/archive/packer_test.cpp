@@ -89,6 +89,23 @@ TEST_F(Packing, AnUnchangedBookIsNotPackedAgainAndAChangedOneIs) {
         EXPECT_FALSE(file.string().ends_with(".part")) << file;
 }
 
+TEST_F(Packing, TheServedTreeHoldsTheArchivesAloneAndAnotherRunKnowsThem) {
+    packer.effects();
+    packer.book(7);
+    EXPECT_EQ(filesUnder(out), (std::vector<fs::path>{out / "quillomar/sound/effect.zip",
+                                                      out / "venmoravq/VQ/split/quillomar/007.zip"}));
+
+    pictures.forget();
+    tests::writeFile(out / ".packed", "0 venmoravq/VQ/split/quillomar/007.zip\n"); // As earlier presses kept it.
+    Packer again{sources, folder / "." / "served", folder / "cache", pictures.illustrate()};
+    again.book(7);
+    EXPECT_TRUE(pictures.asked().empty());
+    EXPECT_FALSE(fs::exists(out / ".packed"));
+    Packer elsewhere{sources, folder / "mirror", folder / "cache", pictures.illustrate()};
+    elsewhere.book(7);
+    EXPECT_FALSE(pictures.asked().empty());
+}
+
 TEST_F(Packing, AFaultInATaleIsReportedAndLeavesNoArchive) {
     writeTale(8, tests::smallTaleWith("    cue: \"00:00:08:15\"\n", ""));
     EXPECT_THAT([&] { packer.book(8); }, tests::FailsWith("008.yaml: the tale has parts without a cue"));

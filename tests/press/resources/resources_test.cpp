@@ -12,10 +12,8 @@ using namespace tests;
 using namespace std::chrono_literals;
 
 struct Resources : testing::Test, Workshop {
-    // The backdrop of which the cards are cut.
-    Resources() {
-        writeArt("backdrops/meadow.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='40'/>");
-    }
+    /// The small tale's title scene, from which its card is cut.
+    Resources() { writeArt("backdrops/meadow.svg", readWhole(QUILLOMAR_SOURCES "/art/backdrops/meadow.svg")); }
 
     int build() const { return writeResources(sources, roots().resources); }
 
@@ -50,7 +48,10 @@ TEST_F(Resources, TheAppReadsBackWhatTheTaleSays) {
     EXPECT_EQ(question.choices, (Lines{"Mèo", "Chó"}));
     EXPECT_EQ(question.answer, 2);
     EXPECT_EQ(quiz.audioCode(7), "a0107");
+
     EXPECT_EQ(sizeOf("imgAdd/shalve_1/book_7.png"), std::pair(264, 228));
+    EXPECT_EQ(sizeOf("imgAdd/shalve_1/book_7@2.png"), std::pair(528, 456));
+    EXPECT_EQ(sizeOf("imgAdd/shalve_2/book_1@2.png"), std::pair(528, 456)); // Book 42.
 }
 
 TEST_F(Resources, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {
