@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
 
     press::addResources(app, sources);
-    press::addCheck(app, sources);
+    press::addCheck(app, sources, cache);
     press::addCues(app, sources, cache);
     const auto illustrate = press::illustrateFrom(sources);
     press::addPack(app, sources, cache, illustrate);

@@ -14,11 +14,13 @@ namespace press {
 
 /// Where the spoken clips are kept between runs.
 std::filesystem::path defaultCache();
+/// The longest clip of each part, the first being the intro; clips not kept yet are said first.
+std::vector<engine::Milliseconds> longestClipOfEachPart(const Tale& tale, const std::filesystem::path& cache);
 /// The pictures of the tales, from the drawings of the sources as they are when it is called.
 Illustrate illustrateFrom(const Sources& sources);
 
 void addResources(CLI::App& app, const Sources& sources);
-void addCheck(CLI::App& app, const Sources& sources);
+void addCheck(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
 void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);
 void addPack(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);
 void addServe(CLI::App& app, const Sources& sources, const std::filesystem::path& cache, const Illustrate& illustrate);

@@ -32,6 +32,9 @@ Place placeOfCue(const Part& part) {
     return part.node["cue"] ? part.node["cue"].place() : part.node.place();
 }
 
+/// Shorter than this, a part pinned at both ends may be outlasted by its clip.
+constexpr auto flash = 1000ms;
+
 } // namespace
 
 std::vector<Cue> fittedCues(const Tale& tale, const std::vector<Milliseconds>& longestClip) {
@@ -53,11 +56,33 @@ std::vector<Cue> fittedCues(const Tale& tale, const std::vector<Milliseconds>& l
                                     seconds(length), seconds(longestPart - breath)));
         cues.push_back(cueFrom(cues.back().start() + std::max(length + breath, shortestPart)));
     }
+    for (const auto& overrun : overrunsOf(tale, cues, longestClip))
+        if (!overrun.pinned) {
+            const auto& late = tale.part(overrun.part + 1);
+            throw Fault(placeOfCue(late),
+                        fmt::format("the fixed cue of part {} comes {:.2f} s before part {} is spoken, so it must be "
+                                    "{} or later",
+                                    late.number, seconds(overrun.clip - overrun.span), overrun.part,
+                                    cueFrom(cues.at(overrun.part - 1).start() + overrun.clip).timecode()));
+        }
     if (cues.back() >= lastCueBound)
         throw Fault(tale.parts.back().node.place(),
                     fmt::format("the last part would start at {}, and a tale must end before {}",
                                 cues.back().timecode(), lastCueBound.timecode()));
     return cues;
+}
+
+std::vector<Overrun> overrunsOf(const Tale& tale, const std::vector<Cue>& cues,
+                                const std::vector<Milliseconds>& longestClip) {
+    std::vector<Overrun> overruns;
+    for (std::size_t index = 0; index + 1 < cues.size(); ++index) {
+        const auto span = cues[index + 1].start() - cues[index].start();
+        if (longestClip.at(index) <= span)
+            continue;
+        const auto pinned = tale.parts.at(index).fixed && tale.parts.at(index + 1).fixed && span < flash;
+        overruns.push_back({static_cast<int>(index) + 1, longestClip[index], span, pinned});
+    }
+    return overruns;
 }
 
 std::string withCues(const std::string& file, const Tale& tale, const std::vector<Cue>& cues) {

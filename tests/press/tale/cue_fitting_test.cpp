@@ -43,6 +43,49 @@ TEST(Cues, AFixedCueStaysAndAPartMustFitItsRange) {
         FailsWith("007.yaml:5: part 3 is spoken for 30.0 s"));
 }
 
+/// The small tale with parts 3 and 4 fixed at these cues.
+Tale pinnedAt(const std::string& third, const std::string& fourth) {
+    auto text = smallTaleWith("cue: \"00:00:05:20\"", "cue: \"" + third + "\"\n    fixed: true");
+    const std::string old = "cue: \"00:00:08:15\"";
+    return parseTale(text.replace(text.find(old), old.size(), "cue: \"" + fourth + "\"\n    fixed: true"));
+}
+
+TEST(Cues, AFixedCueMustLetThePartBeforeBeSpoken) {
+    // Part 3 starts at 5.06 s and is spoken for 2.25 s.
+    const auto early = parseTale(smallTaleWith("cue: \"00:00:08:15\"", "cue: \"00:00:06:00\"\n    fixed: true"));
+    EXPECT_THAT([&] { fittedCues(early, lengths); },
+                FailsWith("007.yaml:12: the fixed cue of part 4 comes 1.31 s before part 3 is spoken, so it must be "
+                          "00:00:07:11 or later"));
+
+    // A flash pinned at both ends may be outlasted, but only when it is under a second.
+    const auto flash = pinnedAt("00:00:05:20", "00:00:06:10");
+    const auto cues = fittedCues(flash, lengths);
+    const auto overruns = overrunsOf(flash, cues, lengths);
+    ASSERT_EQ(overruns.size(), 1u);
+    EXPECT_EQ(overruns[0].part, 3);
+    EXPECT_EQ(overruns[0].span, 700ms);
+    EXPECT_TRUE(overruns[0].pinned);
+    EXPECT_THAT([&] { fittedCues(pinnedAt("00:00:05:20", "00:00:06:29"), lengths); },
+                FailsWith("the fixed cue of part 4 comes 0.98 s before part 3 is spoken"));
+}
+
+TEST(Cues, OnlyPartsShorterThanTheirClipOverrun) {
+    const auto tale = parseTale(smallTale);
+    const auto cues = fittedCues(tale, lengths);
+    EXPECT_TRUE(overrunsOf(tale, cues, lengths).empty());
+    // The last part runs to the end of the book, however long it is spoken.
+    EXPECT_TRUE(overrunsOf(tale, cues, {2400ms, 1000ms, 2250ms, 3200ms, 60s}).empty());
+
+    auto late = lengths;
+    late[3] += 1s; // Part 4 is now spoken past the cue of part 5.
+    const auto overruns = overrunsOf(tale, cues, late);
+    ASSERT_EQ(overruns.size(), 1u);
+    EXPECT_EQ(overruns[0].part, 4);
+    EXPECT_EQ(overruns[0].clip, 4200ms);
+    EXPECT_EQ(overruns[0].span, cues[4].start() - cues[3].start());
+    EXPECT_FALSE(overruns[0].pinned);
+}
+
 TEST(Cues, AreWrittenIntoTheFileWithAllElseAsItWas) {
     auto text = smallTaleWith("  - part: 4\n    cue: \"00:00:08:15\"\n", "  - part: 4  # quiet\n");
     const std::string lastPart =
