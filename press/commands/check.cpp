@@ -47,8 +47,7 @@ void addCheck(CLI::App& app, const Sources& sources, const std::filesystem::path
         // Every fault is told, so that one run shows all that is to be mended.
         int faults = 0;
         const auto tell = [&](const Fault& fault) {
-            fmt::print(stderr, "{}
-", fault.what());
+            fmt::print(stderr, "{}\n", fault.what());
             ++faults;
         };
         const auto chosen = books->empty() ? booksIn(sources.tales) : *books;
