@@ -125,6 +125,7 @@ TextPack data_source_run(std::optional<std::vector<std::string>> commonSounds, c
             auto& line = spec.lines.emplace_back(TextFrameSpec::Line{
                 .text = frame.lines[k].text,
                 .drive = driveRow(frame, k, placeholder, placement, option),
+                .paragraph = frame.lines[k].paragraph,
                 .with = fmt::format("text_{}_{}", frame.lines[k].paragraph, code(textLanguage)),
                 .withG = fmt::format("ani_{}G", number),
                 .start_end = frame.start_end,

@@ -64,6 +64,7 @@ struct TextFrameSpec {
     struct Line {
         std::string text;
         DriveRow drive;
+        int paragraph = 1; ///< From 1, counted through every frame of the page.
         std::string with;  ///< The name of the line's paragraph, as "text_3_en".
         std::string withG; ///< The name of the display group that holds the line, as "ani_2G".
         std::optional<PartRange> start_end;
