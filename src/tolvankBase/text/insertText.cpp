@@ -66,6 +66,8 @@ Ref<Text> InsertText::insertText(DisplayObject& holder, const std::string& line,
                                        drive.color.color());
     text->attach<PlacedLine>() = {
         .own = drive.color.color(), .haveGroup = group, .haveHeight = drive.fontSize, .style = style};
+    if (text->lineCount() > 1)
+        context_.log("insertText : \"{}\" is wider than its frame", line);
     frame->textIns.push_back(text);
     return text;
 }

@@ -151,5 +151,42 @@ TEST_F(TappableLines, TheLinesOfEveryLanguageStandApartInTheirFrames) {
     }
 }
 
+TEST_F(TappableLines, BulletsStandBeforeTheirLinesAndThePresetsDrawInEveryLanguage) {
+    const auto presets = insertTextSet();
+    auto heading = presets.beforeYouRead_title;
+    auto words = presets.beforeYouRead_trickyWord;
+    words.dot = {{Dot::dot, Dot::dot, Dot::dot_2, Dot::dot_2}};
+    const TextSource tricky{
+        .en = {{{{"Tricky words"}}}, {{{"Words to spot", "the", "said", "was"}}}},
+        .ko = {{{{"어려운 낱말"}}}, {{{"찾아볼 낱말", "그리고", "말했어요", "있었어요"}}}},
+        .ch = {{{{"难认的字"}}}, {{{"找一找", "的", "说", "是"}}}},
+        .rooms = {heading, words},
+    };
+    for (const auto language : {Language::en, Language::ko, Language::ch}) {
+        context.settings.put(setting::text, language);
+        lines.emplace(context, groups);
+        lines->prepare_pack(holders, data_source_run({}, data_sourceIn_move(tricky, language), placeholders, language,
+                                                     {.fs = 30, .gapLeft = 10, .gapTop = 5}, log));
+        lines->markTexts();
+        if (const char* shots = std::getenv("QUILLOMAR_SHOTS"))
+            screenshot(std::filesystem::path(shots) / fmt::format("presets_{}.png", code(language)));
+        EXPECT_EQ(logged("is wider than its frame"), 0) << code(language);
+        // "dot" shows before a paragraph's first line only, "dot_2" before any line, further left.
+        const auto& first = *line(2)->attached<PlacedLine>();
+        ASSERT_TRUE(first.haveDot);
+        EXPECT_FLOAT_EQ(first.haveDot->x, line(2)->x - line(2)->size().width / 2 - 7);
+        EXPECT_FALSE(line(2, 1)->attached<PlacedLine>()->haveDot);
+        const auto& third = *line(2, 2)->attached<PlacedLine>();
+        ASSERT_TRUE(third.haveDot);
+        EXPECT_FLOAT_EQ(third.haveDot->x, line(2, 2)->x - line(2, 2)->size().width / 2 - 12);
+        // The heading is drawn twice as large as the frame's size, in teal.
+        EXPECT_FLOAT_EQ(line(1)->style.size, 60);
+        EXPECT_EQ(line(1)->color, Color::bytes(0, 170, 171));
+        for (auto& holder : holders)
+            lines->removeTexts(*holder);
+        lines.reset();
+    }
+}
+
 } // namespace
 } // namespace tolvank
