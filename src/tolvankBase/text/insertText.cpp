@@ -154,7 +154,10 @@ void InsertText::make_cover(const Ref<Text>& line) {
     placed.haveCover = placed.haveGroup->add<Rect>(
         Frame{line->x, line->y - placed.haveHeight / 2, size.width, 1.4f * placed.haveHeight}, Color{1, 0, 0});
     placed.haveCover->alpha = context_.engine.device.isSimulator() ? 0.1f : 0.01f;
-    placed.haveCover->onTouch([this, line](const TouchEvent& event) { return pick_text(event, line); });
+    placed.haveCover->onTouch([self = std::weak_ptr(self_), line](const TouchEvent& event) {
+        const auto alive = self.lock();
+        return alive && *alive ? (*alive)->pick_text(event, line) : false;
+    });
     const auto dot = placed.style.dot;
     if (dot == Dot::dot_2 || (dot == Dot::dot && !placed.with.empty())) {
         const float left = line->x - size.width / 2 - (dot == Dot::dot ? 7.f : 12.f);

@@ -1,5 +1,7 @@
 #include "tolvankBase/text/textBox_2.h"
 
+#include <algorithm>
+
 namespace tolvank {
 
 namespace {
@@ -20,10 +22,10 @@ ReadAlongText::ReadAlongText(SharedContext& context, ReadAlongPage page) : conte
     auto& book = context_.book;
     const bool readsItself = book.readStyle == ReadStyle::to || book.readStyle == ReadStyle::automatic;
     if (readsItself ? !page_.auto_private : book.curPage - book.pageGap == 3) {
-        timers_.push_back("say_autoClick_moveID");
+        keep("say_autoClick_moveID");
         context_.timerStash.after("say_autoClick_moveID", 500ms, [this] { say_autoClick_move(); });
     }
-    timers_.push_back("check_channelID");
+    keep("check_channelID");
     context_.timerStash.every("check_channelID", tick, [this] { check_channel(); });
 }
 
@@ -37,9 +39,16 @@ ReadAlongText::~ReadAlongText() {
         context_.book.textBox_use_go.erase(entry);
 }
 
+// The lines that show are those of the text language when the page was made; the voice may change at any use.
+void ReadAlongText::keep(const std::string& timer) {
+    if (std::ranges::find(timers_, timer) == timers_.end())
+        timers_.push_back(timer);
+}
+
 void ReadAlongText::readLanguages() {
     const auto languages = readBookLanguages(context_.settings, page_.ui_info_hide);
-    text_ = languages.text;
+    if (touches_.empty())
+        text_ = languages.text;
     voice_ = languages.voice;
 }
 
@@ -103,7 +112,7 @@ bool ReadAlongText::say_ready(const TouchEvent& event, int num) {
         touch.buttonCheck = 0;
         context_.timerStash.cancel("say_onPressID");
         if (!automatic) {
-            timers_.push_back("say_onPressID");
+            keep("say_onPressID");
             context_.timerStash.after("say_onPressID", longPress, [this, num, target = event.target] {
                 context_.book.longSay = true;
                 say_autoClick_cancel();
@@ -246,7 +255,7 @@ void ReadAlongText::say_autoClick_move() {
         const auto from = timeAt(voice.map[i].first);
         const auto to = timeAt(voice.map[i].first + voice.map[i].count);
         auto name = fmt::format("sayAutoClick_{}ID", line);
-        timers_.push_back(name);
+        keep(name);
         context_.timerStash.after(std::move(name), t, [this, line] { say_autoClick(line); });
         t += (from && to ? *to - *from : 0ms) + gap;
     }
@@ -259,7 +268,7 @@ void ReadAlongText::endOfReading(Milliseconds after) {
         return;
     const bool lastPage = page_.page == book.allPage - 1;
     const auto* name = lastPage ? "prepare_privateID" : "autoTurnID";
-    timers_.emplace_back(name);
+    keep(name);
     context_.timerStash.after(name, after, [this, lastPage] {
         const auto& act = lastPage ? context_.book.ui.close_cont : context_.book.autoTurn;
         if (act)

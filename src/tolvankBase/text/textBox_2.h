@@ -87,6 +87,8 @@ private:
         Milliseconds pressStart{};
     };
 
+    /// Names a timer to be ended with this.
+    void keep(const std::string& timer);
     void readLanguages();
     ReadAlongLanguage& of(Language language);
     void prepare_text();

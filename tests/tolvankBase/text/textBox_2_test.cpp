@@ -168,6 +168,25 @@ TEST_F(ReadAlong, ATapSaysItsLineAndALongPressItsLongStretch) {
     EXPECT_EQ(lit(en), 2);
 }
 
+TEST_F(ReadAlong, ALineDraggedFarLetsGoButItsLongPressStillSpeaks) {
+    int sideActs = 0;
+    auto data = pageData();
+    data.en.lines[1].sideAct = [&] { ++sideActs; };
+    book.readStyle = ReadStyle::by;
+    reading.emplace(context, std::move(data));
+    wait(200ms);
+    const auto start = en.lines[1].text->contentBounds().centre();
+    press(start);
+    for (int move = 1; move <= 17; ++move)
+        moveTo(Point{start.x + move, start.y});
+    EXPECT_FALSE(display.touches().focus());
+    release();
+    EXPECT_TRUE(said.empty());
+    wait(500ms);
+    EXPECT_EQ(sideActs, 1);
+    EXPECT_EQ(said, (std::vector{2}));
+}
+
 TEST_F(ReadAlong, TouchesAreRefusedWhileLockedOrTooSoon) {
     make(ReadStyle::by);
     wait(200ms);
