@@ -139,6 +139,15 @@ TEST_F(ReadAlong, AutoPlayTurnsThePageAfterTheTailOrEndsTheBookOnItsLastPage) {
     EXPECT_EQ(closedAt, begin + 7500ms);
 }
 
+TEST_F(ReadAlong, AMissingClipIsLoggedAndTheBookStillTurns) {
+    context.audioStash.soundAll.entries[0].stashed.sound.reset(); // As when the file could not be read.
+    make(ReadStyle::automatic);
+    wait(9s);
+    EXPECT_EQ(logged("this item has no sound"), 3);
+    EXPECT_EQ(turnedAt, 500ms + 7500ms);
+    EXPECT_EQ(lit(en), 0);
+}
+
 TEST_F(ReadAlong, ATapSaysItsLineAndALongPressItsLongStretch) {
     make(ReadStyle::by);
     wait(200ms);
