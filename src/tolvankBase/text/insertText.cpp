@@ -32,6 +32,7 @@ InsertText::InsertText(SharedContext& context, std::vector<Ref<Group>> groups)
 
 InsertText::~InsertText() {
     *self_ = nullptr;
+    context_.timerStash.cancel("pageContDelayID");
 }
 
 Ref<Group> InsertText::groupNamed(const std::string& name) const {

@@ -122,6 +122,12 @@ TEST_F(TappableLines, ReadToMeStartsTheNarrationAfterAPause) {
         for (auto& holder : holders)
             lines->removeTexts(*holder);
     }
+    // Lines dropped before their start leave nothing to start.
+    place();
+    lines->pageCont();
+    lines.reset();
+    wait(600ms);
+    EXPECT_EQ(playing(speak_channel), "");
 }
 
 TEST_F(TappableLines, TheLinesOfEveryLanguageStandApartInTheirFrames) {
