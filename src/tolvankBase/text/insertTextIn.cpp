@@ -114,7 +114,7 @@ TextPack data_source_run(std::optional<std::vector<std::string>> commonSounds, c
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const auto& frame = frames[i];
-        auto& spec = pack.frames.emplace_back();
+        auto& placed = pack.frames.emplace_back();
         if (i >= placeholders.size()) {
             log("insertTextIn : there is no frame_{} for its lines", number);
             continue;
@@ -122,7 +122,7 @@ TextPack data_source_run(std::optional<std::vector<std::string>> commonSounds, c
         const auto& placeholder = placeholders[i];
         for (std::size_t k = 0; k < frame.lines.size(); ++k) {
             const LineOptions option(number, k, log);
-            auto& line = spec.lines.emplace_back(TextFrameSpec::Line{
+            auto& line = placed.lines.emplace_back(TextFrameSpec::Line{
                 .text = frame.lines[k].text,
                 .drive = driveRow(frame, k, placeholder, placement, option),
                 .paragraph = frame.lines[k].paragraph,
