@@ -5,6 +5,8 @@
 #include "engine/display/ref.h"
 #include "tolvankBase/services/design.h"
 
+#include <map>
+
 namespace tolvank {
 
 /// "Read by myself", "Read to me" and "Auto play".
@@ -18,8 +20,9 @@ struct SlotRecording {
 
 /// What the control bar offers to the rest of the book.
 struct BookControls {
-    std::function<void()> close_cont;   ///< Shows the end-of-book prompt.
-    std::function<void()> btn_rec_cont; ///< Opens or closes the recorder strip.
+    std::function<void()> close_cont;    ///< Shows the end-of-book prompt.
+    std::function<void()> btn_rec_cont;  ///< Opens or closes the recorder strip.
+    std::function<void()> control_avail; ///< Called by a touch on a read-along line in "Read to me".
     bool recorderStripShows = false;
     std::vector<Ref<>> recin_g; ///< The recorder slots, in order.
 };
@@ -38,6 +41,8 @@ struct PictureBook {
     int curPage = 1;
     int allPage = 1;
     int recordAvailHowmany = 0;
+    int pageGap = 0;                    ///< Pages before the book's page 1: book page = page - `pageGap`.
+    int aniTouch_holdTime_limit = 50;   ///< Ticks of 10 ms after which a press on a line is long.
     std::string getNowPath;             ///< The book's sound folder below "effect/".
     int getNowPage = 1;                 ///< The page's number in the names of its clips.
     std::function<void()> comeAlongAct; ///< Runs when a run of narration ends.
@@ -46,6 +51,11 @@ struct PictureBook {
     ReadStyle readStyle = ReadStyle::by;
     bool touchAvail = false;
     std::function<void()> autoTurn;
+    bool autoRead_rock = false; ///< Automatic reading locks the page against touches.
+    bool menuShow_rock = false; ///< A menu is open: read-along lines say nothing.
+    bool longSay = false;       ///< The next line said says its long stretch.
+    /// The whole-page reading of each page with read-along text, by page, for the host to call.
+    std::map<int, std::function<void()>> textBox_use_go;
     BookControls ui;
 };
 
