@@ -197,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const testing::TestParamInfo<Failure>& test) { return test.param.what; });
 
+TEST(ChildData, IsTheSettingsTheirMarkerAndTheRecordingsInEitherCase) {
+    for (const auto& [path, refused] : std::vector<std::pair<std::string, bool>>{{settingsFileName, true},
+                                                                                 {"JSONDATAFILE.JSON", true},
+                                                                                 {"StartJsonCheck.TXT", true},
+                                                                                 {"3_1.wav", true},
+                                                                                 {"100_5.AIF", true},
+                                                                                 {"jsonDataFile.json.old", false},
+                                                                                 {"effect/3_1.wav", false},
+                                                                                 {"effect/books/ch/003_1.mp3", false}})
+        EXPECT_EQ(touchesChildData(path), refused) << path;
+}
+
 TEST_F(BookDownload, NoServerGivesTheAlert) {
     tests::TestApp offline({.servers = {tests::noServer, tests::noServer}});
     offline.wait(1000ms);
