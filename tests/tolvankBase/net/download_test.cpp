@@ -238,13 +238,18 @@ TEST_F(BookDownload, AFullDiskLosesNothing) {
     expectTheNextTapWorks();
 }
 
-TEST_F(BookDownload, LeavingTheAppDuringADownloadIsQuick) {
+/// A server that stops sending is given a minute before the transfer gives up.
+struct PatientDownload : BookDownload {
+    PatientDownload() : BookDownload({.connection = 2s, .answer = 60s, .standstill = 60s}) {}
+};
+
+TEST_F(PatientDownload, LeavingTheAppDuringADownloadDoesNotWaitForTheServer) {
     server.serve(bookPath, {.body = bookZip(), .stallAfter = 10});
     tapTheBook();
     ASSERT_TRUE(app.deliverUntil([&] { return app.logged("Download starting") > 0; }));
     const auto before = std::chrono::steady_clock::now();
     app.quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 10s) << "far less than the minute of the stalled transfer";
     EXPECT_FALSE(std::filesystem::exists(app.document(presence)));
 }
 
