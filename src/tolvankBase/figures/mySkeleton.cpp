@@ -19,6 +19,10 @@ std::vector<std::string> SkeletonHandle::animationList() const {
     return names;
 }
 
+AnimationState* SkeletonHandle::state() const {
+    return owner->state(name);
+}
+
 void SkeletonHandle::play(std::string_view animation, bool loop, bool add) const {
     owner->playAnim(name, animation, loop, add);
 }
@@ -100,6 +104,26 @@ void MySkeleton::reset(std::string_view name) {
         entry->skeleton->setToSetupPose();
 }
 
+void MySkeleton::setProperty(std::string_view name, const SkeletonProperties& properties) {
+    auto* entry = find(name);
+    if (!entry || !entry->skeleton)
+        return;
+    auto& skeleton = *entry->skeleton;
+    for (auto [field, value] : {std::pair{&skeleton.x, properties.x},
+                                {&skeleton.y, properties.y},
+                                {&skeleton.xScale, properties.xScale},
+                                {&skeleton.yScale, properties.yScale},
+                                {&skeleton.rotation, properties.rotation},
+                                {&skeleton.alpha, properties.alpha}})
+        if (value)
+            *field = *value;
+    for (auto [field, value] :
+         {std::pair{&skeleton.flippedX, properties.flipX}, {&skeleton.flippedY, properties.flipY}})
+        if (value)
+            *field = *value;
+    skeleton.updateWorldTransform();
+}
+
 void MySkeleton::setMix(std::string_view name, std::string_view from, std::string_view to, Seconds duration) {
     if (auto* entry = find(name))
         entry->state->setMix(from, to, duration);
@@ -113,6 +137,11 @@ void MySkeleton::setSpeed(std::string_view name, double divisor) {
 Ref<Skeleton> MySkeleton::skeleton(std::string_view name) const {
     const auto* entry = find(name);
     return entry ? entry->skeleton : Ref<Skeleton>{};
+}
+
+AnimationState* MySkeleton::state(std::string_view name) const {
+    const auto* entry = find(name);
+    return entry ? entry->state.get() : nullptr;
 }
 
 MySkeleton::Entry* MySkeleton::find(std::string_view name) {

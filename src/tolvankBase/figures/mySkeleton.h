@@ -12,6 +12,18 @@ using namespace engine;
 
 class MySkeleton;
 
+/// What `setProperty` sets on a skeleton: each one that is given; the others stay as they are.
+struct SkeletonProperties {
+    std::optional<float> x;
+    std::optional<float> y;
+    std::optional<float> xScale;
+    std::optional<float> yScale;
+    std::optional<float> rotation; ///< Degrees, clockwise.
+    std::optional<float> alpha;
+    std::optional<bool> flipX;
+    std::optional<bool> flipY;
+};
+
 /// A skeleton that `getSkeleton` made, with the operations on it.
 struct SkeletonHandle {
     MySkeleton* owner = nullptr;
@@ -20,6 +32,8 @@ struct SkeletonHandle {
 
     explicit operator bool() const { return static_cast<bool>(group); }
     std::vector<std::string> animationList() const;
+    /// For a caller that drives the animation itself. Null when the description could not be read.
+    AnimationState* state() const;
 
     void play(std::string_view animation, bool loop, bool add) const;
     void remove() const;
@@ -47,9 +61,11 @@ public:
     /// Queued behind the current animation when `add` is set; otherwise in its place, from the setup pose.
     void playAnim(std::string_view name, std::string_view animation, bool loop, bool add);
     void reset(std::string_view name);
+    void setProperty(std::string_view name, const SkeletonProperties& properties);
     void setMix(std::string_view name, std::string_view from, std::string_view to, Seconds duration);
     void setSpeed(std::string_view name, double divisor);
     Ref<Skeleton> skeleton(std::string_view name) const;
+    AnimationState* state(std::string_view name) const;
 
 private:
     struct Entry {

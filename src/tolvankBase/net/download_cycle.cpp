@@ -2,15 +2,28 @@
 
 #include "tolvankBase/services/useJson.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <regex>
 
 namespace tolvank {
 
+namespace {
+
+bool sameLetters(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+} // namespace
+
+// In either case, since the file system of a phone may not tell "A" from "a".
 bool touchesChildData(std::string_view path) {
     // Recordings are named by book and slot: "12_3.wav", "12_3.aif".
     static const std::regex recording(R"([0-9]+_[0-9]+\.(wav|aif))", std::regex::icase);
-    return path == settingsFileName || path == markerFileName || std::regex_match(path.begin(), path.end(), recording);
+    return sameLetters(path, settingsFileName) || sameLetters(path, markerFileName) ||
+           std::regex_match(path.begin(), path.end(), recording);
 }
 
 void DownloadCycle::start(std::optional<DownloadRequest> request) {
@@ -36,8 +49,10 @@ void DownloadCycle::onTransfer(const DownloadEvent& event) {
         if (estimated_)
             percentage_ = static_cast<int>(
                 std::min<std::int64_t>(100, (event.bytesTransferred * 100 + *estimated_ - 1) / *estimated_));
-        say(estimated_ ? fmt::format("Download progress: {}", percentage_)
-                       : fmt::format("Download progress: {}", event.bytesTransferred));
+        // The log has the bytes; the status box, where there is one, the share once the size is known.
+        context_.log("Download progress: {}", event.bytesTransferred);
+        if (handlers_.note)
+            handlers_.note(fmt::format("Download progress: {}", estimated_ ? percentage_ : event.bytesTransferred));
         break;
     case Phase::ended:
         if (event.status / 100 > 3) {

@@ -91,6 +91,38 @@ TEST(Skeletons, PlayRemoveAndSpeed) {
     EXPECT_EQ(app.logged("V:remove is activated"), 1);
 }
 
+TEST(Skeletons, APrefixIsPutBeforeEachFileNameAsItStandsAndANameInUseIsTakenOver) {
+    tests::TestApp app;
+    // The bird again, as "figures/bird" + "skeleton.json", "figures/bird" + "wing.png" and so on.
+    std::filesystem::create_directories(app.document("figures"));
+    for (const auto& file :
+         std::filesystem::directory_iterator(app.engine.files.path({"imgAdd/progressAni_down", Folder::resources})))
+        std::filesystem::copy_file(file.path(), app.document("figures/bird" + file.path().filename().string()));
+    MySkeleton skeletons(app.display, app.log);
+    const File prefix{"figures/bird", Folder::documents};
+    const auto first = skeletons.getSkeleton("bird", prefix, app.stage);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first.group->loaded());
+    const auto wing = [](const SkeletonHandle& figure) { return figure.group->find("wing")->contentBounds(); };
+    first.play("animation", true, true);
+    app.wait(200ms);
+
+    const auto second = skeletons.getSkeleton("bird", prefix, app.stage);
+    second.play("animation", true, true);
+    const Box frozen = wing(first);
+    const Box moving = wing(second);
+    app.wait(200ms);
+    EXPECT_EQ(wing(first).centre(), frozen.centre()) << "the earlier figure stops";
+    EXPECT_GT(std::abs(wing(second).top - moving.top), 1);
+
+    second.remove();
+    const auto head = [&] { return second.group->find("head")->contentBounds().centre().x; };
+    const float ahead = head() - second.group->x;
+    ASSERT_GT(ahead, 20);
+    skeletons.setProperty("bird", {.x = 300, .flipX = true});
+    EXPECT_NEAR(head(), 300 - ahead, 0.5f) << "moved and mirrored at once, though frozen";
+}
+
 TEST(Skeletons, BothProgressAnimationsLoadWholeAndMove) {
     for (const char* name : {"progressAni_down", "progressAni_setup"}) {
         tests::TestApp app;

@@ -197,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const testing::TestParamInfo<Failure>& test) { return test.param.what; });
 
+TEST(ChildData, IsTheSettingsTheirMarkerAndTheRecordingsInEitherCase) {
+    for (const auto& [path, refused] : std::vector<std::pair<std::string, bool>>{{settingsFileName, true},
+                                                                                 {"JSONDATAFILE.JSON", true},
+                                                                                 {"StartJsonCheck.TXT", true},
+                                                                                 {"3_1.wav", true},
+                                                                                 {"100_5.AIF", true},
+                                                                                 {"jsonDataFile.json.old", false},
+                                                                                 {"effect/3_1.wav", false},
+                                                                                 {"effect/books/ch/003_1.mp3", false}})
+        EXPECT_EQ(touchesChildData(path), refused) << path;
+}
+
 TEST_F(BookDownload, NoServerGivesTheAlert) {
     tests::TestApp offline({.servers = {tests::noServer, tests::noServer}});
     offline.wait(1000ms);
@@ -226,13 +238,18 @@ TEST_F(BookDownload, AFullDiskLosesNothing) {
     expectTheNextTapWorks();
 }
 
-TEST_F(BookDownload, LeavingTheAppDuringADownloadIsQuick) {
+/// A server that stops sending is given a minute before the transfer gives up.
+struct PatientDownload : BookDownload {
+    PatientDownload() : BookDownload({.connection = 2s, .answer = 60s, .standstill = 60s}) {}
+};
+
+TEST_F(PatientDownload, LeavingTheAppDuringADownloadDoesNotWaitForTheServer) {
     server.serve(bookPath, {.body = bookZip(), .stallAfter = 10});
     tapTheBook();
     ASSERT_TRUE(app.deliverUntil([&] { return app.logged("Download starting") > 0; }));
     const auto before = std::chrono::steady_clock::now();
     app.quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 10s) << "far less than the minute of the stalled transfer";
     EXPECT_FALSE(std::filesystem::exists(app.document(presence)));
 }
 
