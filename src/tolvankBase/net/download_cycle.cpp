@@ -16,13 +16,20 @@ bool sameLetters(std::string_view one, std::string_view other) {
                               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
+/// The settings file, or a file the settings keep beside it: a damaged copy put aside, or one being written.
+bool besideTheSettings(std::string_view path) {
+    const std::string_view name = settingsFileName;
+    return path.size() >= name.size() && sameLetters(path.substr(0, name.size()), name) &&
+           (path.size() == name.size() || path[name.size()] == '.');
+}
+
 } // namespace
 
 // In either case, since the file system of a phone may not tell "A" from "a".
 bool touchesChildData(std::string_view path) {
     // Recordings are named by book and slot: "12_3.wav", "12_3.aif".
     static const std::regex recording(R"([0-9]+_[0-9]+\.(wav|aif))", std::regex::icase);
-    return sameLetters(path, settingsFileName) || sameLetters(path, markerFileName) ||
+    return besideTheSettings(path) || sameLetters(path, markerFileName) ||
            std::regex_match(path.begin(), path.end(), recording);
 }
 

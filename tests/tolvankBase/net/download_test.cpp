@@ -197,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const testing::TestParamInfo<Failure>& test) { return test.param.what; });
 
-TEST(ChildData, IsTheSettingsTheirMarkerAndTheRecordingsInEitherCase) {
+TEST(ChildData, IsTheSettingsWhatTheyKeepBesideThemTheirMarkerAndTheRecordingsInEitherCase) {
     for (const auto& [path, refused] : std::vector<std::pair<std::string, bool>>{{settingsFileName, true},
                                                                                  {"JSONDATAFILE.JSON", true},
                                                                                  {"StartJsonCheck.TXT", true},
                                                                                  {"3_1.wav", true},
                                                                                  {"100_5.AIF", true},
-                                                                                 {"jsonDataFile.json.old", false},
+                                                                                 {"jsonDataFile.json.damaged-2", true},
+                                                                                 {"jsonDataFile.jsonl", false},
                                                                                  {"effect/3_1.wav", false},
                                                                                  {"effect/books/ch/003_1.mp3", false}})
         EXPECT_EQ(touchesChildData(path), refused) << path;
