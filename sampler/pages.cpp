@@ -9,6 +9,9 @@ const std::vector<SamplerPage>& samplerPages() {
         {"easing", "Easing curves", &definePlain<EasingPage>},
         {"tweens", "Tweens and force", &definePlain<TweenPage>},
         {"reveal", "Scroll-linked reveal", &definePlain<RevealPage>},
+        {"timeline", "Timeline keyframes", &definePlain<TimelinePage>},
+        {"swipe", "Swipe scrubbing", &definePlain<SwipePage>},
+        {"handle", "Drag-to-keyframe handle", &definePlain<HandlePage>},
     };
     return pages;
 }

@@ -27,8 +27,8 @@ void place(DisplayObject& object, const Values& values) {
     object.xScale = values[3], object.yScale = values[4], object.alpha = values[5];
 }
 
-std::vector<EaseEntry> entriesOf(const std::vector<std::optional<Ease>>& easingSet) {
-    std::vector<EaseEntry> entries;
+std::vector<KeyframeEase> entriesOf(const std::vector<std::optional<EaseCode>>& easingSet) {
+    std::vector<KeyframeEase> entries;
     for (size_t n = 0; n < easingSet.size(); ++n)
         entries.push_back({static_cast<int>(n) + 1, easingSet[n]});
     return entries;
@@ -155,14 +155,14 @@ bool fits(const TimelineItem& item, const Log& log, size_t k) {
     return true;
 }
 
-Ease easeOf(const PlaySettings& settings, int n) {
+EaseCode easeOf(const PlaySettings& settings, int n) {
     if (!settings.ease)
-        return Ease::inOut;
+        return EaseCode::io;
     const auto& list = *settings.ease;
     if (n > static_cast<int>(list.size()))
-        return Ease::linear;
-    const EaseEntry& entry = list[n - 1];
-    return entry.keyframe == n && entry.e ? *entry.e : Ease::inOut;
+        return EaseCode::l;
+    const KeyframeEase& entry = list[n - 1];
+    return entry.keyframe == n && entry.e ? *entry.e : EaseCode::io;
 }
 
 /// Where an object stands on a row: in offset mode from its first position.
@@ -475,7 +475,7 @@ void makeMove(TimelineState& state, int item, Milliseconds now) {
         lead.gapT = length;
         lead.beganT = now;
     }
-    const Ease curve = easeOf(*settings, lead.autoTurn);
+    const EaseCode curve = easeOf(*settings, lead.autoTurn);
     const bool held = leaderRows()[lead.autoTurn - 1].t == 100ms;
     const auto moved = movedObjects(state, item, *settings);
     for (size_t j = 0; j < moved.size(); ++j) {
@@ -490,7 +490,9 @@ void makeMove(TimelineState& state, int item, Milliseconds now) {
             continue;
         }
         const auto& motion = *one.object.attached<TimelineMotion>();
-        const double done = length > 0ms ? ease(curve, static_cast<double>(lead.gapT.count()) / length.count()) : 1;
+        const double done = chaseMove(
+            curve,
+            {.t = static_cast<double>(lead.gapT.count()), .b = 0, .c = 1, .d = static_cast<double>(length.count())});
         Values values;
         for (size_t k = 0; k < values.size(); ++k)
             values[k] = static_cast<float>(motion.start[k] + motion.destin[k] * done);
@@ -499,7 +501,7 @@ void makeMove(TimelineState& state, int item, Milliseconds now) {
 }
 
 bool getMove(TimelineState& state, int item, int first, int last, std::optional<TrackGaps> gaps,
-             std::optional<std::vector<EaseEntry>> easing) {
+             std::optional<std::vector<KeyframeEase>> easing) {
     if (item < 1 || item > static_cast<int>(state.aniItems_aff.size()) || state.aniItems_aff[item - 1].empty() ||
         !state.aniItems_aff[item - 1].front()) {
         logOf(state)("the timeline has no item {}", item);
@@ -507,15 +509,15 @@ bool getMove(TimelineState& state, int item, int first, int last, std::optional<
     }
     auto& lead = state.aniItems_aff[item - 1].front()->attach<TimelineLeader>();
     const TrackGaps track = gaps.value_or(TrackGaps{.data = item});
-    std::vector<EaseEntry> eases;
+    std::vector<KeyframeEase> eases;
     if (state.addXY) {
         eases = entriesOf(lead.easingSet);
     } else {
         for (int n = 1; n <= last; ++n) {
-            std::optional<Ease> e = Ease::outBack;
+            std::optional<EaseCode> e = EaseCode::oba;
             if (easing) {
-                const auto found = std::ranges::find(*easing, n, &EaseEntry::keyframe);
-                e = found != easing->end() ? found->e : Ease::linear;
+                const auto found = std::ranges::find(*easing, n, &KeyframeEase::keyframe);
+                e = found != easing->end() ? found->e : EaseCode::l;
             }
             eases.push_back({n, e});
         }
@@ -554,7 +556,7 @@ void putItems(TimelineState& state, const std::optional<std::vector<TrackGaps>>&
                             .gapsY = gaps.gapsY,
                             .data = gaps.data,
                             .moveT = {1, 10ms},
-                            .ease = std::vector<EaseEntry>{{1, Ease::linear}}};
+                            .ease = std::vector<KeyframeEase>{{1, EaseCode::l}}};
     };
     if (list) {
         for (size_t m = 0; m < list->size() && m < state.aniItems_aff.size(); ++m)

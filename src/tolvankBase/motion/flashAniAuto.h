@@ -8,7 +8,7 @@
 //     auto timeline = std::make_shared<TimelineState>(TimelineState{.name = "meadow", .addXY = true});
 //     FlashAniAuto::moveAllMaker(*timeline, {{.objects = {{.object = bee, .keyframes = {
 //         {.t = 0ms, .key = SegmentKey::stream},
-//         {.t = 600ms, .x = 120, .e = Ease::outQuad},
+//         {.t = 600ms, .x = 120, .e = EaseCode::oq},
 //         {.t = 1200ms, .y = -40, .key = SegmentKey::repeat},
 //         {.t = 1800ms, .y = 0},
 //         {.t = 2200ms, .r = 30, .s = 2, .key = SegmentKey::touch},
@@ -23,8 +23,8 @@
 #pragma once
 
 #include "engine/display/display_object.h"
-#include "engine/time/easing.h"
 #include "tolvankBase/motion/keyframeRow.h"
+#include "tolvankBase/motion/moveCals.h"
 #include "tolvankBase/services/design.h"
 
 #include <array>
@@ -64,7 +64,7 @@ struct Keyframe {
     std::optional<float> xS, yS, a;
     int s = 0;                      ///< A sound for the page's `makeSound` as the keyframe starts.
     std::optional<std::string> ani; ///< A sequence for the page's `makeAni` as the keyframe starts.
-    std::optional<Ease> e;          ///< The curve into this keyframe; only the leader's count. `inOut` when left out.
+    std::optional<EaseCode> e;      ///< The curve into this keyframe; only the leader's count. `io` when left out.
     std::optional<SegmentKey> key;
     std::optional<Milliseconds> delayAdd; ///< The start delay of the segments that `getMove` starts for this item.
     /// A named sequence that opens or closes here: it plays from one keyframe of that name to the next.
@@ -95,9 +95,9 @@ struct KeyframeTime {
 };
 
 /// The curve of keyframe `keyframe`.
-struct EaseEntry {
+struct KeyframeEase {
     int keyframe = 1;
-    std::optional<Ease> e; ///< Empty: `inOut`.
+    std::optional<EaseCode> e; ///< Empty: `io`.
 };
 
 /// How a segment starts. `valueGet` hands it to a leader, and the next tick takes it.
@@ -112,8 +112,8 @@ struct PlaySettings {
     float gapsX = 0, gapsY = 0;
     int data = 1; ///< The track whose rows are played, from 1; it may be another item's.
     KeyframeTime moveT{0, 500ms};
-    /// None: every keyframe `inOut`. Past its end, `linear`.
-    std::optional<std::vector<EaseEntry>> ease;
+    /// None: every keyframe `io`. Past its end, `l`.
+    std::optional<std::vector<KeyframeEase>> ease;
 };
 
 /// Where follow mode (`startAni` 0) moves the leader: a `speed` share of the way on every tick.
@@ -148,7 +148,7 @@ struct TimelineState {
 
 /// What the conversion and the player keep on an item's leader.
 struct TimelineLeader {
-    std::vector<std::optional<Ease>> easingSet; ///< Per keyframe from 1 at index 0.
+    std::vector<std::optional<EaseCode>> easingSet; ///< Per keyframe from 1 at index 0.
     std::optional<int> stream_s, stream_e, repeat_s, repeat_e, touch_s, touch_e, touch_s_l, touch_e_l;
     std::optional<Milliseconds> delayAdd;
     struct Sequence {
@@ -196,7 +196,7 @@ void update(SharedContext& context, const std::shared_ptr<TimelineState>& state,
 /// One tick of one item.
 void makeMove(TimelineState& state, int item, Milliseconds now);
 bool getMove(TimelineState& state, int item, int first, int last, std::optional<TrackGaps> gaps = {},
-             std::optional<std::vector<EaseEntry>> easing = {});
+             std::optional<std::vector<KeyframeEase>> easing = {});
 /// Every item's stream segment, or keyframe 1 for an item without one.
 void getMoveAuto(TimelineState& state);
 /// Places the items on their first keyframes: with a list, item m plays track `data` with its gaps.

@@ -34,11 +34,11 @@ struct Timeline : testing::Test, tests::TestShell {
 std::vector<Keyframe> looping() {
     return {
         {.t = 0ms, .key = SegmentKey::stream},
-        {.t = 200ms, .x = 100, .e = Ease::linear},
-        {.t = 200ms, .x = 0, .e = Ease::linear, .key = SegmentKey::repeat},
-        {.t = 200ms, .x = 50, .e = Ease::linear},
-        {.t = 200ms, .y = 100, .s = 7, .e = Ease::linear, .key = SegmentKey::touch},
-        {.t = 200ms, .y = 0, .e = Ease::linear},
+        {.t = 200ms, .x = 100, .e = EaseCode::l},
+        {.t = 200ms, .x = 0, .e = EaseCode::l, .key = SegmentKey::repeat},
+        {.t = 200ms, .x = 50, .e = EaseCode::l},
+        {.t = 200ms, .y = 100, .s = 7, .e = EaseCode::l, .key = SegmentKey::touch},
+        {.t = 200ms, .y = 0, .e = EaseCode::l},
     };
 }
 
@@ -74,7 +74,7 @@ TEST_F(Timeline, TheStreamRunsIntoTheLoopAndATapPlaysTheTouchSegmentOnce) {
 TEST_F(Timeline, AKeyframeWithoutTimeAppliesAtOnceAndCountsAPass) {
     state->addXY = false;
     ASSERT_TRUE(convert({{.objects = {{.object = bee, .keyframes = {{.x = 10}, {.t = 1000ms, .x = 110}}}}}}));
-    ASSERT_TRUE(FlashAniAuto::getMove(*state, 1, 1, 2, {}, std::vector<EaseEntry>{{2, Ease::linear}}));
+    ASSERT_TRUE(FlashAniAuto::getMove(*state, 1, 1, 2, {}, std::vector<KeyframeEase>{{2, EaseCode::l}}));
     wait(25ms);
     EXPECT_EQ(bee->x, 10);
     EXPECT_EQ(lead().autoRepeat, 1);
@@ -88,7 +88,7 @@ TEST_F(Timeline, AKeyframeAtExactlyAHundredHoldsItsValues) {
     state->addXY = false;
     ASSERT_TRUE(
         convert({{.objects = {{.object = bee, .keyframes = {{.t = 100ms, .x = 40}, {.t = 400ms, .x = 140}}}}}}));
-    ASSERT_TRUE(FlashAniAuto::getMove(*state, 1, 1, 2, {}, std::vector<EaseEntry>{{2, Ease::linear}}));
+    ASSERT_TRUE(FlashAniAuto::getMove(*state, 1, 1, 2, {}, std::vector<KeyframeEase>{{2, EaseCode::l}}));
     wait(60ms);
     EXPECT_EQ(bee->x, 40);
     wait(300ms);
@@ -108,15 +108,15 @@ TEST_F(Timeline, ASegmentPlayedTwiceRunsItsEndFunctionOnce) {
 
 TEST_F(Timeline, TheEaseListPicksTheCurveOfEachKeyframe) {
     struct Case {
-        std::optional<std::vector<EaseEntry>> ease;
+        std::optional<std::vector<KeyframeEase>> ease;
         float halfway; // x after half of a 1000 ms keyframe from 0 to 100
     };
     for (const auto& [ease, halfway] : {
-             Case{std::vector<EaseEntry>{{1, Ease::linear}}, 50}, // keyframe 1 linear...
-             Case{std::vector<EaseEntry>{{1, std::nullopt}}, 50}, // inOut meets it halfway
-             Case{std::vector<EaseEntry>{{1, Ease::inQuad}}, 25},
-             Case{std::vector<EaseEntry>{{2, Ease::inQuad}}, 50}, // entry 1 is for another keyframe: inOut
-             Case{std::vector<EaseEntry>{}, 50},                  // past the list: linear
+             Case{std::vector<KeyframeEase>{{1, EaseCode::l}}, 50},  // keyframe 1 linear...
+             Case{std::vector<KeyframeEase>{{1, std::nullopt}}, 50}, // inOut meets it halfway
+             Case{std::vector<KeyframeEase>{{1, EaseCode::iq}}, 25},
+             Case{std::vector<KeyframeEase>{{2, EaseCode::iq}}, 50}, // entry 1 is for another keyframe: inOut
+             Case{std::vector<KeyframeEase>{}, 50},                  // past the list: linear
          }) {
         bee->x = 0;
         state->addXY = false;
