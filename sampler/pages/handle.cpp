@@ -31,7 +31,8 @@ HandlePage::HandlePage(Page& shown, PageItems&)
         }},
         .drag_way = DragWay::X,
         .drag_ladder = 240,
-        .howManyStep = 3,
+        // A hair over three steps: exactly on a whole step going forward, the knob reads the cut before.
+        .howManyStep = 3.01f,
     });
     funcs_ = combine::rubPaper::move(engine_, {}, knob);
     funcs_.ani_init();
