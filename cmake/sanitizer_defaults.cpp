@@ -1,8 +1,9 @@
 // Linked into every program of a sanitized build, so that it behaves the same however it is started.
 
-// The font libraries keep their caches until the process ends.
+// The font libraries keep their caches until the process ends, and so does the message bus that the window's library
+// asks about the screen saver.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {

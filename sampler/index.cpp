@@ -1,0 +1,25 @@
+#include "sampler/index.h"
+
+#include "sampler/pages.h"
+
+namespace sampler {
+
+IndexScreen::IndexScreen(Page& shown, PageItems&)
+    : SamplerScreen(shown, "Picture-book kit", "Tap a page to open it; Back returns here") {
+    g_ui->find("btn_back")->isVisible = false;
+    context.navigation.backAsksToExit();
+    constexpr int perLine = 4;
+    constexpr Point first{205, 190};
+    constexpr Size step{290, 110};
+    const auto& pages = samplerPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const Point at{first.x + step.width * static_cast<float>(i % perLine),
+                       first.y + step.height * static_cast<float>(i / perLine)};
+        SharedContext& shared = context;
+        const int number = indexPage + 1 + static_cast<int>(i);
+        button(*g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); })->name =
+            pages[i].name;
+    }
+}
+
+} // namespace sampler

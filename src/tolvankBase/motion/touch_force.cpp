@@ -1,0 +1,42 @@
+#include "tolvankBase/motion/touch_force.h"
+
+#include "engine/display/display.h"
+#include "engine/display/group.h"
+
+namespace tolvank {
+
+Point fingerIn(const TouchEvent& event, Point contentPoint) {
+    const Ref<Group> parent = event.target ? event.target->parent() : Ref<Group>();
+    return parent ? parent->contentToLocal(contentPoint) : contentPoint;
+}
+
+ListenerId touchForce(const Ref<>& object, ForceHooks hooks) {
+    return object->onTouch([hooks = std::move(hooks)](const TouchEvent& event) {
+        const Ref<>& target = event.target;
+        ForceTouch& touch = target->attach<ForceTouch>();
+        const auto run = [&](const std::function<void(const TouchEvent&)>& hook) {
+            if (hook)
+                hook(event);
+        };
+        if (event.phase == TouchPhase::began) {
+            if (hooks.touchAvail && !hooks.touchAvail())
+                return true;
+            target->display().touches().setFocus(target, event.id);
+            const Point finger = fingerIn(event);
+            touch = {.isFocus = true, .forceStartX = target->x - finger.x, .forceStartY = target->y - finger.y};
+            run(hooks.forceBegan);
+        } else if (touch.isFocus && event.phase == TouchPhase::moved) {
+            ++touch.buttonCheck;
+            run(hooks.forceMove);
+        } else if (touch.isFocus && event.isRelease()) {
+            run(hooks.forceEnd);
+            if (target) {
+                target->display().touches().clearFocus(event.id);
+                target->attach<ForceTouch>().isFocus = false;
+            }
+        }
+        return true;
+    });
+}
+
+} // namespace tolvank
