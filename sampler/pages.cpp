@@ -9,6 +9,13 @@ const std::vector<SamplerPage>& samplerPages() {
         {"easing", "Easing curves", &definePlain<EasingPage>},
         {"tweens", "Tweens and force", &definePlain<TweenPage>},
         {"reveal", "Scroll-linked reveal", &definePlain<RevealPage>},
+        {"drag", "Drag and tilt", &definePlain<DragPage>},
+        {"pinch", "Pinch zoom", &definePlain<PinchPage>},
+        {"physics", "Physics", &definePlain<PhysicsPage>},
+        {"grid", "Grid and masks", &definePlain<GridPage>},
+        {"digits", "Digit dots", &definePlain<DigitsPage>},
+        {"sprites", "Sprites", &definePlain<SpritesPage>},
+        {"skeleton", "Skeleton, particles", &definePlain<SkeletonPage>},
     };
     return pages;
 }
