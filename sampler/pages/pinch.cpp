@@ -6,8 +6,9 @@ namespace sampler {
 
 PinchPage::PinchPage(Page& shown, PageItems&)
     : SamplerScreen(shown, "Pinch zoom", "One finger pans, two zoom; a tap sets the map back") {
-    auto map = named("map", g_items->add<Group>());
-    map->moveTo({W / 2, H / 2 + 30});
+    // The map moves inside the paper, which clips it.
+    auto window = g_items->add<Container>(Frame{W / 2, H / 2 + 30, W - 60, H - 120});
+    auto map = named("map", window->add<Group>());
     map->add<Rect>(Frame{0, 0, 900, 1600}, Color::hex(0xbfe0a8), 40);
     for (int i = 0; i < 8; ++i) {
         const float y = -700 + 200 * static_cast<float>(i);
