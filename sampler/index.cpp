@@ -17,8 +17,9 @@ IndexScreen::IndexScreen(Page& shown, PageItems&)
                        first.y + step.height * static_cast<float>(i / perLine)};
         SharedContext& shared = context;
         const int number = indexPage + 1 + static_cast<int>(i);
-        button(*g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); })->name =
-            pages[i].name;
+        button(
+            *g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); }, 250)
+            ->name = pages[i].name;
     }
 }
 

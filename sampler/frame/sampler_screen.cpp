@@ -28,9 +28,10 @@ SamplerScreen::SamplerScreen(Page& shown, std::string_view title, std::string_vi
     context.back.onKeyEvent_act = [&shared] { shared.navigation.cleanGo(indexPage); };
 }
 
-Ref<Group> SamplerScreen::button(Group& into, Point at, std::string_view words, std::function<void()> act) const {
+Ref<Group> SamplerScreen::button(Group& into, Point at, std::string_view words, std::function<void()> act,
+                                 float width) const {
     auto group = named(std::string(words), into.add<Group>());
-    group->add<Rect>(Frame{0, 0, 180, 56}, Color::hex(0xe8a13a), 28);
+    group->add<Rect>(Frame{0, 0, width, 56}, Color::hex(0xe8a13a), 28);
     label(*group, {0, 0}, words, 22)->color = Color::hex(0x4a3028);
     group->moveTo(at);
     context.buttons.make(group, {.touch_act = std::move(act)});

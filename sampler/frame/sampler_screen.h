@@ -19,7 +19,8 @@ protected:
     Ref<Group> g_ui = layer("ui");
 
     /// A round label-button in the app's look, which runs `act` when tapped.
-    Ref<Group> button(Group& into, Point at, std::string_view label, std::function<void()> act) const;
+    Ref<Group> button(Group& into, Point at, std::string_view label, std::function<void()> act,
+                      float width = 180) const;
     /// A line of small text, as the pages use for their readouts.
     Ref<Text> label(Group& into, Point at, std::string_view words, float size = 20, Align align = Align::center) const;
 };

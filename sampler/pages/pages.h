@@ -5,7 +5,11 @@
 #include "sampler/frame/sampler_screen.h"
 #include "tolvankBase/motion/flashAniAuto.h"
 #include "tolvankBase/motion/flashAniAutoSwipe.h"
+#include "tolvankBase/figures/mySkeleton.h"
+#include "tolvankBase/motion/commonPhysics.h"
 #include "tolvankBase/motion/flashAniAutoTarget.h"
+#include "tolvankBase/motion/itemSwipe.h"
+#include "tolvankBase/motion/pinchZoom.h"
 
 namespace sampler {
 
@@ -62,6 +66,59 @@ public:
 
 private:
     MoveAll rows_;
+/// A leaf that a finger drags within limits, two hills that follow it by shares of its travel, and two baskets
+/// that light up under it; a cloud follows the device's tilt.
+class DragPage : public SamplerScreen {
+public:
+    DragPage(Page& shown, PageItems& items);
+
+private:
+    ItemSwipe swipe_{context};
+};
+
+/// A map that one finger pans and two fingers zoom; a tap without a move sets it back.
+class PinchPage : public SamplerScreen {
+public:
+    PinchPage(Page& shown, PageItems& items);
+
+private:
+    PinchZoom pinch_{context.engine.display};
+};
+
+/// Balls inside walls, which a finger drags, and balloons pushed up from below a line.
+class PhysicsPage : public SamplerScreen {
+public:
+    PhysicsPage(Page& shown, PageItems& items);
+
+private:
+    CommonPhysics physics_{context};
+};
+
+/// A grid of numbered boxes, and the letterbox masks that hide what lies beyond the content.
+class GridPage : public SamplerScreen {
+public:
+    GridPage(Page& shown, PageItems& items);
+};
+
+/// The ten digits, each drawn by 20 dots.
+class DigitsPage : public SamplerScreen {
+public:
+    DigitsPage(Page& shown, PageItems& items);
+};
+
+/// A set of birds made by the sprite factory, each switched between its sequences.
+class SpritesPage : public SamplerScreen {
+public:
+    SpritesPage(Page& shown, PageItems& items);
+};
+
+/// A fox skeleton that wags and hops, and sparkles from a particle file.
+class SkeletonPage : public SamplerScreen {
+public:
+    SkeletonPage(Page& shown, PageItems& items);
+
+private:
+    MySkeleton skeletons_{context.engine.display, context.log};
 };
 
 } // namespace sampler

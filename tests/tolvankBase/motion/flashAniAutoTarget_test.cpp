@@ -248,6 +248,32 @@ TEST_F(Engine, TheRevealOpensOverItsWindow) {
     EXPECT_NEAR(box->alpha, 1, 0.01);
 }
 
+TEST_F(Engine, TheStepModeMovesBetweenSections) {
+    box->y = 1000;
+    motion.followInit(box, {.hideA = 0, .eachStep = {{0, 0}, {100, 40}, {200, 80}}});
+    // Travel 800 is section 2 by the travel; the host's section is 1, half-way to the next.
+    motion.followGetData(800, box, {.mainGap = 100, .nowCut = 1});
+    const Pose followed = *box->attached<Motion>()->followed;
+    EXPECT_EQ(std::tuple(followed.x, followed.y), std::tuple(100 + 0 + 100 * 0.5f, 1000 + 0 + 40 * 0.5f));
+    // No section 4 to go to: the values stay.
+    motion.followGetData(800, box, {.mainGap = 200, .nowCut = 3});
+    EXPECT_EQ(box->attached<Motion>()->followed->x, followed.x);
+    EXPECT_EQ(logged("addThis : "), 2);
+}
+
+TEST_F(Engine, CornerModePlaysThePicturesCorners) {
+    Motion& fields = follow(box);
+    fields.moreXY = true;
+    const Quad leaning{{{10, 0}, {-10, 0}, {-10, 0}, {10, 0}}};
+    motion.readyGo(box, table({.aniStream = {{.name = "lean"}}, .steps = {{.t = 100ms, .corners = leaning}}}), "lean");
+    wait(60ms);
+    EXPECT_GT(box->path[0].x, 2);
+    EXPECT_LT(box->path[0].x, 8);
+    wait(200ms);
+    EXPECT_NEAR(box->path[0].x, 10, 1);
+    EXPECT_NEAR(box->path[1].x, -10, 1);
+}
+
 TEST_F(Engine, TheRevealWithoutDataHoldsStill) {
     motion.followInit(box, {.hideY = 200, .hideA = 0.5f});
     motion.followCont(box);
