@@ -3,10 +3,10 @@
 
 #include "combine/rubPaper.h"
 #include "sampler/frame/sampler_screen.h"
-#include "tolvankBase/motion/flashAniAuto.h"
-#include "tolvankBase/motion/flashAniAutoSwipe.h"
 #include "tolvankBase/figures/mySkeleton.h"
 #include "tolvankBase/motion/commonPhysics.h"
+#include "tolvankBase/motion/flashAniAuto.h"
+#include "tolvankBase/motion/flashAniAutoSwipe.h"
 #include "tolvankBase/motion/flashAniAutoTarget.h"
 #include "tolvankBase/motion/itemSwipe.h"
 #include "tolvankBase/motion/pinchZoom.h"
@@ -66,6 +66,8 @@ public:
 
 private:
     MoveAll rows_;
+};
+
 /// A leaf that a finger drags within limits, two hills that follow it by shares of its travel, and two baskets
 /// that light up under it; a cloud follows the device's tilt.
 class DragPage : public SamplerScreen {

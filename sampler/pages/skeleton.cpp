@@ -27,7 +27,8 @@ SkeletonPage::SkeletonPage(Page& shown, PageItems&)
         skeletons_.playAnim("fox", "hop", false, false);
         skeletons_.playAnim("fox", "wag", true, true);
     });
-    button(*g_items, {640, 680}, "Turn", [this, flipped] { skeletons_.setProperty("fox", {.flipX = *flipped = !*flipped}); });
+    button(*g_items, {640, 680}, "Turn",
+           [this, flipped] { skeletons_.setProperty("fox", {.flipX = *flipped = !*flipped}); });
     button(*g_items, {840, 680}, "Slow", [this, slow] { skeletons_.setSpeed("fox", (*slow = !*slow) ? 2000 : 1000); });
 }
 

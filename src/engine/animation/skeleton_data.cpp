@@ -99,7 +99,7 @@ void readPictures(const Field& list, SkeletonData& data) {
 
 /// Makes a timeline of each value that the bone's keyframes name.
 void readKeyframes(const Field& list, std::size_t bone, Animation& animation) {
-    std::array<std::vector<Keyframe>, properties.size()> keyframes;
+    std::array<std::vector<BoneKeyframe>, properties.size()> keyframes;
     Seconds latest{};
     for (const auto& field : list.items(mostKeyframes)) {
         field.allow({"time", "ease", "x", "y", "rotation", "xScale", "yScale", "alpha"});
@@ -129,7 +129,7 @@ void readAnimations(const Field& object, SkeletonData& data) {
 } // namespace
 
 float Timeline::at(Seconds time) const {
-    const auto next = std::ranges::upper_bound(keyframes, time, {}, &Keyframe::time);
+    const auto next = std::ranges::upper_bound(keyframes, time, {}, &BoneKeyframe::time);
     if (next == keyframes.begin())
         return next->value;
     const auto& last = *std::prev(next);

@@ -43,7 +43,7 @@ struct Attachment {
     Stance stance; ///< Of its centre.
 };
 
-struct Keyframe {
+struct BoneKeyframe {
     Seconds time{};
     float value = 0;
     Ease ease = Ease::linear; ///< Of the way here from the keyframe before.
@@ -53,7 +53,7 @@ struct Keyframe {
 struct Timeline {
     std::size_t bone = 0;
     StanceValue value = nullptr;
-    std::vector<Keyframe> keyframes; ///< At least one, in the order of time.
+    std::vector<BoneKeyframe> keyframes; ///< At least one, in the order of time.
 
     float at(Seconds time) const;
 };

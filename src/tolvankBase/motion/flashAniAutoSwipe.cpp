@@ -38,7 +38,7 @@ struct Chased {
 struct Swipe {
     std::vector<Chased> chased;
     SwipeRange range;
-    SwipeOptions options;
+    ScrubOptions options;
     const Log& log;
 
     int thisWay = 1;
@@ -202,7 +202,7 @@ struct Swipe {
 };
 
 /// The range that the options give, checked against the rows; none, with a log line, when they do not fit.
-std::optional<SwipeRange> rangeOf(const std::vector<Ref<>>& chased, const MoveAll& rows, const SwipeOptions& options,
+std::optional<SwipeRange> rangeOf(const std::vector<Ref<>>& chased, const MoveAll& rows, const ScrubOptions& options,
                                   const Log& log) {
     if (chased.empty() || rows.empty() || rows.front().size() < chased.size()) {
         log("a swipe needs rows in its first track for each of its {} objects", chased.size());
@@ -229,7 +229,7 @@ std::optional<SwipeRange> rangeOf(const std::vector<Ref<>>& chased, const MoveAl
 } // namespace
 
 bool chaseCont(SharedContext& context, std::vector<Ref<>> chased, const MoveAll& rows, const Ref<>& touchTarget,
-               std::string_view label, const SwipeOptions& options) {
+               std::string_view label, const ScrubOptions& options) {
     const auto range = rangeOf(chased, rows, options, context.log);
     if (!range || !touchTarget)
         return false;

@@ -31,7 +31,7 @@ struct SwipeRange {
     int endAni = 1;
 };
 
-struct SwipeOptions {
+struct ScrubOptions {
     /// None: keyframe 1 to the last keyframe of the first object.
     std::optional<SwipeRange> range;
     float thisD = 100; ///< Finger travel, in content units, of one whole keyframe; more than 0.
@@ -48,6 +48,6 @@ struct SwipeOptions {
 /// Places the objects on keyframe 1, starts the smoothing timer (one per context: a second call replaces the first)
 /// and listens to `touchTarget`. Refused, with a log line, for rows that fall short or options out of range.
 bool chaseCont(SharedContext& context, std::vector<Ref<>> chased, const MoveAll& rows, const Ref<>& touchTarget,
-               std::string_view label, const SwipeOptions& options = {});
+               std::string_view label, const ScrubOptions& options = {});
 
 } // namespace tolvank

@@ -16,7 +16,7 @@ struct Swipe : testing::Test, tests::TestShell {
     MoveAll rows{{{{.x = 100, .y = 50}, {.x = 200, .y = 50}, {.x = 300, .y = 50, .a = 0.5f}, {.x = 400, .y = 50}}}};
     int continued = 0;
 
-    bool start(SwipeOptions options = {}) {
+    bool start(ScrubOptions options = {}) {
         options.continueAct = [this] { ++continued; };
         return chaseCont(context, {cloud}, rows, sky, "test", options);
     }

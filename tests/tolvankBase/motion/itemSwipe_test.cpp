@@ -7,7 +7,7 @@
 namespace tolvank {
 namespace {
 
-struct Swipe : testing::Test, tests::TestShell {
+struct DragFollow : testing::Test, tests::TestShell {
     ItemSwipe swipe{context};
     Ref<Rect> leaf = named("leaf", stage.add<Rect>(Frame{600, 400, 40, 40}));
 
@@ -24,7 +24,7 @@ struct Swipe : testing::Test, tests::TestShell {
     }
 };
 
-TEST_F(Swipe, AnAxisWithoutLimitsNeverMoves) {
+TEST_F(DragFollow, AnAxisWithoutLimitsNeverMoves) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {0, 0}, .limitY = {-100, 100}});
     dragBy({300, 50}, false);
     EXPECT_EQ(leaf->x, 600);
@@ -36,7 +36,7 @@ TEST_F(Swipe, AnAxisWithoutLimitsNeverMoves) {
     EXPECT_NEAR(leaf->y, 450, 0.01);
 }
 
-TEST_F(Swipe, WithoutSpacesTheDragIsUnboundedAndTheReleaseComesBack) {
+TEST_F(DragFollow, WithoutSpacesTheDragIsUnboundedAndTheReleaseComesBack) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {-200, 200}, .limitY = {-200, 200}, .leftSpace = 0});
     dragBy({500, 0}, false);
     EXPECT_NEAR(leaf->x, 1100, 0.5);
@@ -45,7 +45,7 @@ TEST_F(Swipe, WithoutSpacesTheDragIsUnboundedAndTheReleaseComesBack) {
     EXPECT_NEAR(leaf->x, 800, 0.5);
 }
 
-TEST_F(Swipe, TheDefaultSpacesWidenTheBoxOnOneSide) {
+TEST_F(DragFollow, TheDefaultSpacesWidenTheBoxOnOneSide) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {-200, 200}, .limitY = {-200, 200}});
     dragBy({-500, 0}, false);
     EXPECT_NEAR(leaf->x, 401, 0.5);
@@ -58,13 +58,13 @@ TEST_F(Swipe, TheDefaultSpacesWidenTheBoxOnOneSide) {
     EXPECT_NEAR(leaf->x, 800, 0.5);
 }
 
-TEST_F(Swipe, AStopLeavesItWhereItIs) {
+TEST_F(DragFollow, AStopLeavesItWhereItIs) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {-200, 200}, .limitY = {-200, 200}, .leftSpace = 0});
     dragBy({500, 0}, true, true);
     EXPECT_NEAR(leaf->x, 1100, 0.5);
 }
 
-TEST_F(Swipe, TheTiltMovesTheTarget) {
+TEST_F(DragFollow, TheTiltMovesTheTarget) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {-300, 300}, .limitY = {-1, 1}, .accHave = true});
     engine.device.gravity = {0.1f, 0};
     swipe.start(leaf);
@@ -73,7 +73,7 @@ TEST_F(Swipe, TheTiltMovesTheTarget) {
     EXPECT_NEAR(leaf->x, 600 - 128, 0.5);
 }
 
-TEST_F(Swipe, TheLastDropTargetThatOverlapsWins) {
+TEST_F(DragFollow, TheLastDropTargetThatOverlapsWins) {
     std::vector<Ref<>> targets, glows;
     for (const float x : {590.f, 610.f, 900.f}) {
         targets.push_back(stage.add<Rect>(Frame{x, 400, 40, 40}));
@@ -87,7 +87,7 @@ TEST_F(Swipe, TheLastDropTargetThatOverlapsWins) {
     EXPECT_EQ(std::tuple(glows[0]->alpha, glows[1]->alpha, glows[2]->alpha), std::tuple(1, 1, 0.5f));
 }
 
-TEST_F(Swipe, FollowersCopyAShareOfTheLeader) {
+TEST_F(DragFollow, FollowersCopyAShareOfTheLeader) {
     swipe.init(leaf, "leaf", SwipeOptions{.limitX = {-400, 400}, .limitY = {-400, 400}, .leftSpace = 0});
     auto hill = named("hill", stage.add<Rect>(Frame{100, 100, 40, 40}));
     swipe.followReady({hill}, false, false, std::array<float, 4>{-500, 500, -500, 500});
