@@ -143,7 +143,7 @@ std::vector<Cell> stockCells(const Sources& sources) {
     };
     std::vector<Job> jobs;
     for (const auto& file : filesUnder(sources.art / "backdrops"))
-        for (const auto* light : {"day", "dusk", "night", "dawn"})
+        for (const auto* light : {"day", "dusk", "night", "dawn", "winter"})
             jobs.push_back(
                 {Drawing::read(file), {.words = {light}}, fmt::format("{} ({})", file.stem().string(), light), true});
     for (const auto& file : filesUnder(sources.art / "figures")) {

@@ -40,12 +40,13 @@ Tint tintOf(Light light) {
     case Light::dusk: return {0.95, 0.5, 0.3, 0.12};
     case Light::night: return {0.12, 0.16, 0.4, 0.16};
     case Light::dawn: return {1, 0.72, 0.55, 0.08};
+    case Light::winter: return {0.8, 0.88, 1, 0.06};
     }
     return {};
 }
 
 std::string_view nameOf(Light light) {
-    constexpr std::string_view names[] = {"day", "dusk", "night", "dawn"};
+    constexpr std::string_view names[] = {"day", "dusk", "night", "dawn", "winter"};
     return names[static_cast<int>(light)];
 }
 

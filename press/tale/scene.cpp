@@ -21,8 +21,11 @@ Value oneOf(const Yaml& node, const std::array<std::pair<std::string_view, Value
     node.fail(fmt::format("`{}` is no {}; it may be {}", node.text(), node.key(), known));
 }
 
-constexpr std::array<std::pair<std::string_view, Light>, 4> lights{
-    {{"day", Light::day}, {"dusk", Light::dusk}, {"night", Light::night}, {"dawn", Light::dawn}}};
+constexpr std::array<std::pair<std::string_view, Light>, 5> lights{{{"day", Light::day},
+                                                                    {"dusk", Light::dusk},
+                                                                    {"night", Light::night},
+                                                                    {"dawn", Light::dawn},
+                                                                    {"winter", Light::winter}}};
 constexpr std::array<std::pair<std::string_view, View>, 3> views{
     {{"wide", View::wide}, {"near", View::near}, {"close", View::close}}};
 constexpr std::array<std::pair<std::string_view, Movement>, 7> movements{{{"breathe", Movement::breathe},

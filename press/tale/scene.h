@@ -9,7 +9,7 @@
 
 namespace press {
 
-enum class Light { day, dusk, night, dawn };
+enum class Light { day, dusk, night, dawn, winter };
 
 /// How near the picture stands to what it shows.
 enum class View { wide, near, close };
