@@ -15,6 +15,11 @@ std::string video(std::string_view file) {
     return fmt::format("imgAdd/video/{}.png", file);
 }
 
+/// Both modes draw their arrows alike.
+std::string arrowFile(Way way) {
+    return video(way == Way::left ? "p2_ind_l" : "p2_ind_r");
+}
+
 } // namespace
 
 Controls::Controls(SharedContext& context, ReaderItems& items, Playback& playback, const ControlLayers& layers,
@@ -86,7 +91,7 @@ void Controls::makeStudy(ReaderItems& items, const std::function<void()>& betwee
     indicators_[0] = {items.ind_txt_h, items.ind_txt_b, indicatorText(items.ind_txt_b, "ind_txt")};
     for (const auto& [slot, name, x] : {std::tuple{0, "ind_l", 168.f}, {1, "ind_r", 1115.f}}) {
         const Way way = slot == 0 ? Way::left : Way::right;
-        arrows_[static_cast<std::size_t>(slot)] = button(ui, glows, name, video(name).c_str(), {x, 536, 51, 44},
+        arrows_[static_cast<std::size_t>(slot)] = button(ui, glows, name, arrowFile(way).c_str(), {x, 536, 51, 44},
                                                          {.touch_act = [this, way] { playback_.playTurn_navi(way); },
                                                           .touch_began = [this] { playback_.video_hold(); }});
     }
@@ -123,10 +128,9 @@ void Controls::makeFull(ReaderItems& items) {
     indicators_[1] = {full_barBack, items.full_bar, indicatorText(items.full_bar, "ind_2_txt")};
     for (const auto& [slot, name, x] : {std::tuple{2, "ind_2_l", 42.5f}, {3, "ind_2_r", 1236.5f}}) {
         const Way way = slot == 2 ? Way::left : Way::right;
-        arrows_[static_cast<std::size_t>(slot)] =
-            button(ui, glows, name, video(slot == 2 ? "p2_ind_l" : "p2_ind_r").c_str(), {x, 582.5f, 51, 44},
-                   {.touch_act = [this, way] { playback_.playTurn_navi(way); },
-                    .touch_began = [this] { playback_.video_hold(); }});
+        arrows_[static_cast<std::size_t>(slot)] = button(ui, glows, name, arrowFile(way).c_str(), {x, 582.5f, 51, 44},
+                                                         {.touch_act = [this, way] { playback_.playTurn_navi(way); },
+                                                          .touch_began = [this] { playback_.video_hold(); }});
     }
 }
 

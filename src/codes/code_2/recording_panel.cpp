@@ -269,6 +269,11 @@ void RecordingPanel::record_status_stop() {
 }
 
 void RecordingPanel::deleteChosen() {
+    // A second tap while the column slides away would take a further recording with it, or count below none.
+    const bool columnShown =
+        status_ == Status::play || status_ == Status::pause || status_ == Status::resume || status_ == Status::stop;
+    if (!columnShown || record_nowPlayCount < 1 || record_nowPlayCount > record_data.howMany)
+        return;
     auto& order = record_data.orderSet;
     const auto position = order.begin() + (record_nowPlayCount - 1);
     const int slot = *position;

@@ -104,7 +104,9 @@ void SubtitleRows::naration_lan_box_cont(std::size_t row) {
 void SubtitleRows::naration_change(std::size_t row, Language language) {
     narationLan_lan[row] = language;
     boxes_[row].label->text = lan_name(language);
-    naration_lan_box_cont(row);
+    // A flag still within reach while the box slides shut leaves it shut.
+    if (boxes_[row].shows)
+        naration_lan_box_cont(row);
 }
 
 } // namespace app

@@ -98,6 +98,7 @@ TEST_F(Reader, PlaysThePartsInOrderUnderBothRows) {
         break;
     }
     EXPECT_EQ(savedSettings()["history_data"][book - 1][0], 1);
+    EXPECT_EQ(logged("cannot read the picture imgAdd/"), 0); // Every control of both modes has its drawing.
 }
 
 TEST_F(Reader, PicturesWaitAtTheNextPartsStartSecondAndJumpWithThePart) {
@@ -319,6 +320,52 @@ TEST_F(Reader, RecordsListsPlaysBackAndDeletes) {
     EXPECT_TRUE(std::filesystem::exists(document("5_2.wav")));
     EXPECT_EQ(recordSet()["howMany"], 1);
     EXPECT_EQ(recordSet()["orderSet"], (Json{2, 3, 4, 5, 1}));
+}
+
+TEST_F(Reader, ASecondTapOnDeleteWhileTheColumnSlidesAwayDeletesNothingMore) {
+    read(5, 4s);
+    tap("btn_record");
+    for (int made = 0; made < 2; ++made) {
+        tapWhenShown("r_btn_add");
+        wait(1s);
+        tap("btn_record"); // Back to the list.
+        wait(400ms);
+    }
+    ASSERT_EQ(recordSet()["howMany"], 2);
+    tap("r_btn_slot_1");
+    wait(400ms);
+    tap("r_btn_delet");
+    wait(20ms);
+    tap({1208, 330}); // The delete button, a few units on its way up.
+    wait(400ms);
+    EXPECT_EQ(recordSet()["howMany"], 1);
+    EXPECT_TRUE(std::filesystem::exists(document("5_2.wav")));
+    EXPECT_EQ(logged("File removed"), 1);
+}
+
+TEST_F(Reader, LeavingInRepeatModeLetsNoPartStartUnderTheClosingCurtain) {
+    read(5, 4s);
+    untilPart(3);
+    tap("btn_repeat");
+    const Milliseconds span = tale.cueStartMs(4) - tale.cueStartMs(3);
+    wait(span - 100ms); // The next restart is due within the closing curtain.
+    tap("btn_quiz");
+    for (auto waited = 0ms; waited < 790ms; waited += 10ms) {
+        wait(10ms);
+        ASSERT_EQ(playing(speak_channel), "") << waited.count();
+    }
+}
+
+TEST_F(Reader, AFlagTappedWhileItsBoxSlidesShutLeavesTheBoxShut) {
+    read(5);
+    tap({640, 642});
+    wait(600ms);
+    tap({170 - 4, 645}); // English, which closes the box.
+    wait(100ms);
+    tap({154, 645}); // Chinese, on its way out of sight.
+    wait(600ms);
+    EXPECT_EQ(text("naration_choosed_lan_up"), "Chinese");
+    EXPECT_LT(find("naration_choosed_lan_up")->contentBounds().centre().x, 0);
 }
 
 TEST_F(Reader, ARecordingRunningWhenTheChildLeavesIsListedNextTime) {
