@@ -19,6 +19,10 @@ const std::vector<SamplerPage>& samplerPages() {
         {"timeline", "Timeline keyframes", &definePlain<TimelinePage>},
         {"swipe", "Swipe scrubbing", &definePlain<SwipePage>},
         {"handle", "Drag-to-keyframe handle", &definePlain<HandlePage>},
+        {"door", "Door", &definePlain<DoorPage>},
+        {"hanoi", "Tower of Hanoi", &definePlain<HanoiPage>},
+        {"swipebox", "Swipe box", &definePlain<SwipeBoxPage>},
+        {"puzzle", "Strip puzzle", &definePlain<PuzzlePage>},
     };
     return pages;
 }
