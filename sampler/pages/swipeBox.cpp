@@ -31,10 +31,10 @@ SwipeBoxPage::SwipeBoxPage(Page& shown, PageItems&)
                                              Frame{at.x + offset.x, at.y + offset.y, size.width, size.height}));
         };
         swipeBox::Box box{
-            .armLeft = image("armLeft", "arm_across", {110, 40}),
-            .armDown = image("armDown", "arm_down", {40, 110}),
-            .armRight = image("armRight", "arm_across", {110, 40}),
-            .armUp = image("armUp", "arm_down", {40, 110}),
+            .armLeft = image("armLeft", "arm_across", {250, 40}),
+            .armDown = image("armDown", "arm_down", {40, 250}),
+            .armRight = image("armRight", "arm_across", {250, 40}),
+            .armUp = image("armUp", "arm_down", {40, 250}),
         };
         box.box =
             named(std::string(name), g_items->add<Image>(File("imgAdd/games/crate.png"), Frame{at.x, at.y, 160, 160}));

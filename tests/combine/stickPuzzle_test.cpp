@@ -104,6 +104,31 @@ TEST_F(Puzzle, AGridSwapsWithThePieceWhoseMarkerItReaches) {
     EXPECT_EQ(board, (std::vector<int>{1, 2, 3, 4})) << "the board stays a permutation";
 }
 
+TEST_F(Puzzle, TwoFingersAtOnceLeaveTheBoardWholeAndThePiecesPlayable) {
+    auto record = stickPuzzle::make(context, engine, {}, *g_slices, description(4, Way::X), true);
+    ASSERT_TRUE(record);
+    stickPuzzle::move(*record, engine, touchForce, {});
+    wait(1s);
+    press(record->centre(1), 0);
+    press(record->centre(4), 1);
+    for (int i = 1; i <= 20; ++i) {
+        moveTo(record->centre(1) + Point{15.f * i, 0}, 0);
+        moveTo(record->centre(4) - Point{15.f * i, 0}, 1);
+        wait(frameTime);
+    }
+    release(1);
+    release(0);
+    wait(1s);
+    std::vector<int> board = record->slicesBox_new;
+    std::ranges::sort(board);
+    EXPECT_EQ(board, (std::vector<int>{1, 2, 3, 4}));
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_THAT(record->at(slot)->x, FloatNear(record->centre(slot).x, 0.5)) << "every piece settles in a slot";
+    const int moved = record->slicesBox_new[0];
+    dragTo(record, moved, record->centre(2));
+    EXPECT_EQ(record->slicesBox_new[1], moved) << "a finger still drags";
+}
+
 TEST_F(Puzzle, DescriptionsThatCannotBeLaidOutAreRefused) {
     auto fine = description(4, Way::XY);
     struct Case {
