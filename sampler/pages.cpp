@@ -19,6 +19,7 @@ const std::vector<SamplerPage>& samplerPages() {
         {"timeline", "Timeline keyframes", &definePlain<TimelinePage>},
         {"swipe", "Swipe scrubbing", &definePlain<SwipePage>},
         {"handle", "Drag-to-keyframe handle", &definePlain<HandlePage>},
+        {"cards", "Pair-matching cards", &definePlain<CardsPage>},
     };
     return pages;
 }
