@@ -3,6 +3,7 @@
 #include "sampler/pages/cards.h"
 
 #include "engine/display/image.h"
+#include "engine/display/rect.h"
 #include "tolvankBase/figures/particleDesigner.h"
 #include "tolvankBase/services/shared_context.h"
 
