@@ -23,6 +23,7 @@ const std::vector<SamplerPage>& samplerPages() {
         {"hanoi", "Tower of Hanoi", &definePlain<HanoiPage>},
         {"swipebox", "Swipe box", &definePlain<SwipeBoxPage>},
         {"puzzle", "Strip puzzle", &definePlain<PuzzlePage>},
+        {"cards", "Pair-matching cards", &definePlain<CardsPage>},
     };
     return pages;
 }

@@ -3,6 +3,7 @@
 
 #include "combine/rubPaper.h"
 #include "sampler/frame/sampler_screen.h"
+#include "sampler/pages/cards.h"
 #include "sampler/pages/toys.h"
 #include "tolvankBase/figures/mySkeleton.h"
 #include "tolvankBase/motion/commonPhysics.h"
