@@ -410,6 +410,13 @@ void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sou
             sounds(effect, 0ms);
     };
     const Log& log = context.log;
+    // It never refuses on its own; a page may close it.
+    const auto takes = [&log, card] {
+        if (!card || fields(card).touchAvail)
+            return true;
+        log("cannot touch this card now");
+        return false;
+    };
     touchForce(card, {.forceBegan = [card](const TouchEvent&) { grab(card); },
                       .forceMove =
                           [&engine, card, hooks](const TouchEvent& event) {
@@ -437,7 +444,8 @@ void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sou
                                       hooks.swipeAct();
                               }
                               engine.readyGo(card, table, "back");
-                          }});
+                          },
+                      .touchAvail = takes});
 }
 
 } // namespace tolvank::cards

@@ -290,6 +290,10 @@ TEST_F(CardGame, ALoneSwipeCardTellsThePageOfASwipeOnly) {
     EXPECT_EQ(face(card), "card_0");
     for (const Point corner : card->path)
         EXPECT_LT(std::abs(corner.x) + std::abs(corner.y), 1) << "flat again";
+    card->attach<cards::Card>().touchAvail = false; // as a page closes it
+    swipe(1, Direction::down, 80);
+    EXPECT_EQ(swipes, 1);
+    EXPECT_EQ(logged("cannot touch this card now"), 1);
 }
 
 } // namespace
