@@ -26,6 +26,7 @@ const std::vector<SamplerPage>& samplerPages() {
         {"puzzle", "Strip puzzle", &definePlain<PuzzlePage>},
         {"cards", "Pair-matching cards", &definePlain<CardsPage>},
         {"bar", "Control bar", &definePlain<BarPage>},
+        {"olderbar", "Older bar", &definePlain<OlderBarPage>},
     };
     return pages;
 }

@@ -40,8 +40,8 @@ std::string_view nameOf(ReadStyle style) {
 
 } // namespace
 
-BarPage::BarPage(Page& shown, PageItems&)
-    : SamplerScreen(shown, "Control bar", "Tap the badge for the bar; drag it up; hold a picker and slide") {
+BookPageScreen::BookPageScreen(Page& shown, std::string_view title, std::string_view hint)
+    : SamplerScreen(shown, title, hint) {
     // A hill under the sun, in a frame; the line of the tale below it.
     const auto scene = g_items->add<Container>(Frame{W / 2 - 150, 330, 860, 400});
     scene->add<Rect>(Frame{0, 0, 860, 400}, Color::hex(0xbfe0e8));
@@ -58,6 +58,23 @@ BarPage::BarPage(Page& shown, PageItems&)
     book.pageGap = 0;
     book.recordAvailHowmany = 3;
     book.readStyle = ReadStyle::by;
+}
+
+void BookPageScreen::showPage() {
+    const auto& book = context.book;
+    state_->text = book.curPage == 1
+                       ? std::string("the bookshelf")
+                       : fmt::format("page {} of {}, {}", book.curPage, book.allPage, nameOf(book.readStyle));
+}
+
+void BookPageScreen::showLanguages() {
+    const auto languages = readBookLanguages(context.settings);
+    line_->text = std::string(lineIn(languages.text));
+    voiceLine_->text = std::string(voiceIn(languages.voice));
+}
+
+BarPage::BarPage(Page& shown, PageItems&)
+    : BookPageScreen(shown, "Control bar", "Tap the badge for the bar; drag it up; hold a picker and slide") {
     bar_ = std::make_unique<UiCont>(
         context, g_bar,
         UiCont::Options{
@@ -70,13 +87,7 @@ BarPage::BarPage(Page& shown, PageItems&)
 void BarPage::turnTo(int page) {
     context.book.curPage = page;
     bar_->prepare(page);
-    state_->text = fmt::format("page {} of {}, {}", page, context.book.allPage, nameOf(context.book.readStyle));
-}
-
-void BarPage::showLanguages() {
-    const auto languages = readBookLanguages(context.settings);
-    line_->text = std::string(lineIn(languages.text));
-    voiceLine_->text = std::string(voiceIn(languages.voice));
+    showPage();
 }
 
 } // namespace sampler

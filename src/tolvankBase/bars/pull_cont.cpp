@@ -68,16 +68,6 @@ constexpr Size buttonSize{81, 81};
 constexpr Size markSize{41, 42};
 constexpr Point markOffset{31, -31}; // From the button's centre to its upper right corner.
 
-std::string_view codeOf(Language language) {
-    switch (language) {
-    case Language::ch: return "ch";
-    case Language::ko: return "ko";
-    case Language::en:
-    case Language::vi: break;
-    }
-    return "en";
-}
-
 std::size_t choiceOf(Language language) {
     return static_cast<std::size_t>(std::ranges::find(pickerChoices, bookLanguage(language)) - pickerChoices.begin());
 }
@@ -93,12 +83,12 @@ Picker::Picker(Needs needs, Group& holder, const Layout& layout, std::optional<L
     glow_ = image(layout.glow, "btn_effect", {89, 86}, {layout.x, barLine});
     btn_ = image(layout.button, layout.button, buttonSize, {layout.x, buttonY});
     for (std::size_t k = 0; k < pickerChoices.size(); ++k) {
-        const auto code = codeOf(pickerChoices[k]);
+        const auto code = textData::code(pickerChoices[k]);
         move_childs[k] = image(fmt::format("lan_{}{}", code, layout.optionSuffix), fmt::format("lan_{}", code),
                                buttonSize, {layout.x, optionY[k]});
     }
     for (std::size_t k = 0; k < pickerChoices.size(); ++k) {
-        const auto code = codeOf(pickerChoices[k]);
+        const auto code = textData::code(pickerChoices[k]);
         move_pushs[k] = image(fmt::format("push_{}{}", code, layout.markSuffix), fmt::format("push_{}", code), markSize,
                               Point{layout.x, buttonY} + markOffset);
     }
