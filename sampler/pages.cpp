@@ -2,6 +2,7 @@
 
 #include "codes/code_4/code_4.h"
 #include "sampler/index.h"
+#include "sampler/pages/bars.h"
 #include "sampler/pages/pages.h"
 #include "sampler/pages/quiz.h"
 #include "tolvankBase/services/navigation.h"
@@ -31,6 +32,8 @@ const std::vector<SamplerPage>& samplerPages() {
         {"puzzle_grid", "Strip puzzle, grid", &definePlain<GridPuzzlePage>},
         {"cards", "Pair-matching cards", &definePlain<CardsPage>},
         {"quiz_older", "Older quiz", &defineOlderQuiz, tolvank::pageName::quiz},
+        {"bar", "Control bar", &definePlain<BarPage>},
+        {"olderbar", "Older bar", &definePlain<OlderBarPage>},
     };
     return pages;
 }
