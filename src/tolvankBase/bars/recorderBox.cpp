@@ -118,6 +118,9 @@ void RecorderBox::paintAll() {
 }
 
 RecorderBox::~RecorderBox() {
+    for (const auto& slot : slots_)
+        if (slot.state.group)
+            slot.state.group->removeSelf();
     needs_.recordings.rec_playing_stopID.cancel();
     needs_.book.ui.recin_g.clear();
 }

@@ -77,6 +77,11 @@ UiCont::UiCont(SharedContext& context, const Ref<Group>& holder, Options options
 }
 
 UiCont::~UiCont() {
+    // Its parts go with it, since their listeners would find it gone.
+    for (const auto& group :
+         {group_bar_, btn_code_g_, readStyle_g[0].group, readStyle_g[1].group, readStyle_g[2].group})
+        if (group)
+            group->removeSelf();
     auto& ui = context_.book.ui;
     ui.close_cont = nullptr;
     ui.btn_rec_cont = nullptr;

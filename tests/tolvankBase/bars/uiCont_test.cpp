@@ -20,6 +20,11 @@ struct Bar : testing::Test, tests::BookShell {
         book.allPage = 12;
         book.recordAvailHowmany = 3;
         context.back.onKeyEvent_act = [this] { ++leftBook; };
+        makeBar();
+    }
+
+    void makeBar() {
+        bar.reset();
         bar = std::make_unique<UiCont>(
             context, holder,
             UiCont::Options{
@@ -149,6 +154,19 @@ TEST_F(Bar, PickersStartOnTheSavedLanguageAndSaveASlideChoice) {
     bar->prepare(3);
     wait(700ms);
     EXPECT_EQ(find("readStyle_name_1").as<Text>()->text, "我来读") << "the choices are labelled in the text language";
+}
+
+TEST_F(Bar, ALanguageThatPictureBooksLackReadsAsEnglishAndStaysSaved) {
+    settings.put(setting::voice, vi);
+    makeBar();
+    showBar();
+    EXPECT_TRUE(find("push_en"));
+    EXPECT_FALSE(find("push_ko"));
+    slideTo("btn_voice", 2);
+    EXPECT_EQ(reloads, 0) << "English is the current choice";
+    EXPECT_EQ(saved().voice, vi);
+    slideTo("btn_voice", 1);
+    EXPECT_EQ(saved().voice, ch);
 }
 
 TEST_F(Bar, OnPageOneAChoiceIsSavedButNothingIsBuiltAgain) {
