@@ -1,6 +1,11 @@
 // The control bar of a page-turning picture book: a wooden strip along the bottom, shown and hidden by the badge in
 // its corner and dragged up to the top and back, with the reading styles on the book's page 3, the voice and text
 // pickers, the recorder slots, and the ways to leave the book, to go home and to read it again.
+//
+//     UiCont bar{context, overThePages, {.pages = {.pagesStartToRead = 4, .pagesGotoReadAgain = 3}}};
+//     // and for every page shown:
+//     context.book.curPage = page;
+//     bar.prepare(page - context.book.pageGap);
 #pragma once
 
 #include "engine/display/text.h"

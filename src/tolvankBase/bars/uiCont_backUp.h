@@ -1,6 +1,11 @@
 // The older controls of a picture book, laid over its pages: an info button that opens the language panel, a close
 // button that opens read again and the bookshelf over a dim backdrop, the reading styles on the book's main page, and
 // a record panel at the right edge that drives the single-file recorder.
+//
+//     UiCont_backUp bar{context, overThePages, {.host = {.autoTurn = [&](UiCont_backUp::AutoTurnWay way) { ... }}}};
+//     // and for every page shown:
+//     context.book.curPage = page;
+//     bar.prepare();
 #pragma once
 
 #include "engine/animation/emitter.h"

@@ -129,6 +129,17 @@ TEST_F(Bar, AutoPlayShowsTheBarWithoutItsPickersAndReadAgainGivesThemBack) {
     EXPECT_EQ(bar->jumpPageAdd, 0);
 }
 
+TEST_F(Bar, AutoPlayClosesAnOpenStripWithItsButton) {
+    showBar();
+    tap("btn_rec");
+    bar->prepare(3);
+    wait(700ms);
+    tap("readStyle_3");
+    wait(300ms);
+    EXPECT_FALSE(bar->recorderStripShows());
+    EXPECT_FALSE(find("recin_1"));
+}
+
 TEST_F(Bar, PickersStartOnTheSavedLanguageAndSaveASlideChoice) {
     showBar();
     EXPECT_TRUE(find("push_ko"));
