@@ -182,13 +182,30 @@ TEST_F(Bar, ALanguageThatPictureBooksLackReadsAsEnglishAndStaysSaved) {
 
 TEST_F(Bar, OnPageOneAChoiceIsSavedButNothingIsBuiltAgain) {
     context.book.curPage = 1;
+    bar->prepare(1);
     showBar();
+    EXPECT_FALSE(find("pageLabel")) << "page 1 shows no labels";
+    EXPECT_FALSE(find("btn_init"));
     slideTo("btn_text", 3);
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(saved().text, ko);
     slideTo("btn_text", 2);
     EXPECT_EQ(saved().text, en);
     EXPECT_EQ(reloads, 0);
+}
+
+TEST_F(Bar, DockedAtTheTopThePickersOpenDownwards) {
+    showBar();
+    drag(Point{950, 760}, Point{950, 30});
+    wait(300ms);
+    const Point at = locate("btn_voice");
+    press(at);
+    moveTo({at.x, at.y + PullCont::optionPitch + 10});
+    wait(100ms);
+    EXPECT_GT(locate("lan_ch_2").y, at.y) << "Chinese opens below the button";
+    release();
+    wait(300ms);
+    EXPECT_EQ(saved().voice, ch);
 }
 
 TEST_F(Bar, HoldingAPickerOpensItAndLettingGoThereChangesNothing) {
@@ -255,6 +272,22 @@ TEST_F(Bar, TheStripSwapsThePickersForTheSlotsThatRecordAndPlay) {
     EXPECT_EQ(playing(rec_channel), "");
     EXPECT_FALSE(find("recin_2"));
     EXPECT_TRUE(find("btn_voice"));
+}
+
+TEST_F(Bar, ARecordingGoesOnUnderTheClosedStripUntilReadAgainSavesIt) {
+    showBar();
+    tap("btn_rec");
+    wait(300ms);
+    tap("recin_3");
+    tap("btn_rec");
+    wait(300ms);
+    engine.recorder.advance(300ms);
+    EXPECT_EQ(bar->slots().slot(3).tape_status, TapeStatus::nowRecording);
+    tap("btn_init");
+    EXPECT_EQ(saved().tapes[5].at(2), ko);
+    tap("btn_rec");
+    wait(300ms);
+    EXPECT_EQ(bar->slots().slot(3).tape_status, TapeStatus::waitToPlay);
 }
 
 TEST_F(Bar, ALongPressOnASlotAsksBeforeItForgetsTheRecording) {
