@@ -57,7 +57,8 @@ public:
 
     /// Builds the bar into the holder, hidden, with its badge, its reading-style choices and its recorder slots, and
     /// fills `close_cont` and `btn_rec_cont` of the book's controls. Expects `readStyle`, `curPage`, `allPage`,
-    /// `pageGap` and `recordAvailHowmany` of the book to be set; the dialog is the shell's, above the holder.
+    /// `pageGap` and `recordAvailHowmany` of the book to be set. The dialog is the shell's: a bar over the pages lies
+    /// below it in the shell's group, as `context.uiGroup->insertAt(0, holder)` puts it.
     UiCont(SharedContext& context, const Ref<Group>& holder, Options options);
     UiCont(const UiCont&) = delete;
     ~UiCont();

@@ -51,6 +51,7 @@ public:
 
     /// Builds everything into the holder and makes the single-file recorder; all shows until the first `prepare`.
     /// The book's main page, with the reading styles, is `pageGap` + 3; the pages after it have the record panel.
+    /// A bar over the pages lies in the shell's group below the dialog: `context.uiGroup->insertAt(0, holder)`.
     UiCont_backUp(SharedContext& context, const Ref<Group>& holder, Options options);
     UiCont_backUp(const UiCont_backUp&) = delete;
     ~UiCont_backUp();
