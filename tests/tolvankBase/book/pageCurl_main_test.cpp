@@ -244,6 +244,16 @@ TEST_F(PageTurn, AutoTurnJumpsOnlyInAutomaticReading) {
     EXPECT_THAT(built, ElementsAre("page_9", "page_9")) << "built afresh";
 }
 
+TEST_F(PageTurn, ABookWithoutItsLayersTurnsNothingAndSaysSo) {
+    options.layers.masked = {};
+    build(3);
+    EXPECT_EQ(logged("the book gave it too few layers"), 1);
+    swipe(-60);
+    wait(3s);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(back->memberCount(), 0u);
+}
+
 TEST_F(PageTurn, HeldTurnsArePreparedAtOnceAndLeftToTheHost) {
     options.holdMovedPageTurn = true;
     options.pageMoves[5] = {.data = {[] {}}, .data_convert = {{200, 100}}};
