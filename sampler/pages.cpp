@@ -1,5 +1,6 @@
 #include "sampler/pages.h"
 
+#include "sampler/pages/book.h"
 #include "sampler/pages/pages.h"
 
 namespace sampler {
@@ -24,6 +25,8 @@ const std::vector<SamplerPage>& samplerPages() {
         {"swipebox", "Swipe box", &definePlain<SwipeBoxPage>},
         {"puzzle", "Strip puzzle", &definePlain<PuzzlePage>},
         {"cards", "Pair-matching cards", &definePlain<CardsPage>},
+        {"curl", "Page curl", &definePlain<CurlPage>},
+        {"book", "Page turning", &definePlain<BookPage>},
     };
     return pages;
 }
