@@ -28,6 +28,13 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
         context_.log("pageCurl_main : the book gave it too few layers; it turns no page");
         return;
     }
+    if (!(options_.coverOutGap >= 0 && options_.coverOutGap < W / 2)) {
+        context_.log("pageCurl_main : a coverOutGap of {} leaves the page no way to slide; it is 0",
+                     options_.coverOutGap);
+        options_.coverOutGap = 0;
+    }
+    if (options_.actToShowNext < 0)
+        options_.actToShowNext = 0;
     shellClick_ = context_.sounds.click_sound;
     context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
     frontHolder_.thisG = l.front;

@@ -72,7 +72,7 @@ struct PageTurnOptions {
     std::function<void()> recordClose;
     /// The book's first page (1 + `getGap`(`shelveNum` - 1)): it cannot be turned back.
     int firstPage = 1;
-    /// How near the screen's edge the sliding page comes before the turn completes, 0 or more.
+    /// How near the screen's edge the sliding page comes before the turn completes: 0 or more, less than W / 2.
     float coverOutGap = 0;
     /// Ticks of 10 ms after a finished turn before the idle hint lifts the page's corner.
     int actToShowNext = 300;
