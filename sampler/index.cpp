@@ -9,16 +9,16 @@ IndexScreen::IndexScreen(Page& shown, PageItems&)
     g_ui->find("btn_back")->isVisible = false;
     context.navigation.backAsksToExit();
     constexpr int perLine = 4;
-    constexpr Point first{205, 190};
-    constexpr Size step{290, 110};
+    constexpr Point first{205, 160};
+    constexpr Size step{290, 100};
     const auto& pages = samplerPages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Point at{first.x + step.width * static_cast<float>(i % perLine),
                        first.y + step.height * static_cast<float>(i / perLine)};
         SharedContext& shared = context;
-        const int number = indexPage + 1 + static_cast<int>(i);
+        const int number = pageNumber(i);
         button(
-            *g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); }, 250)
+            *g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); }, 264)
             ->name = pages[i].name;
     }
 }

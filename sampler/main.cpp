@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "--page: there is no page {}; --list names them\n", first);
             return 2;
         }
-        firstPage = sampler::indexPage + 1 + static_cast<int>(found - pages.begin());
+        firstPage = sampler::pageNumber(static_cast<std::size_t>(found - pages.begin()));
     }
 
     return host::run(options, "Quillomar sampler", [&](engine::Engine& engine) -> host::Launch {
@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
             return host::Refusal{fault};
         auto shell = std::make_shared<app::Shell>(engine, std::move(*library));
         app::definePage<tolvank::PageItems, sampler::IndexScreen>(shell->context, sampler::indexPage);
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            pages[i].define(shell->context, sampler::indexPage + 1 + static_cast<int>(i));
+        sampler::defineAll(shell->context);
         shell->start(firstPage);
         return shell;
     });

@@ -31,3 +31,32 @@ format_sources() {
     find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 -n 32 -P "$(nproc)" clang-format "$@"
 }
+
+# start_display FOLDER [NUMBER]: starts an X server of 1280 x 800 on display NUMBER, or on whatever number is free,
+# and exports DISPLAY. Leaves the server's pid in xvfb, its log in FOLDER; returns 1 when it does not come up in 20 s.
+start_display() {
+    local folder=$1 number=${2:+:$2}
+    Xvfb $number -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 200); do
+        [ ! -s "$folder/display" ] || break
+        sleep 0.1
+    done
+    [ -s "$folder/display" ] || return 1
+    export DISPLAY=:$(head -n 1 "$folder/display")
+}
+
+# await_drawn SHOT.png [PID]: takes screenshots for up to 20 s until one has 200 colours or more, as a drawn picture
+# has, and prints that count; returns 1 when none has, or when the process PID ended meanwhile.
+await_drawn() {
+    local shot=$1 pid=${2:-} colours=0
+    for _ in $(seq 40); do
+        [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
+        import -window root "$shot"
+        colours=$(identify -format '%k' "$shot")
+        [ "$colours" -lt 200 ] || break
+        sleep 0.5
+    done
+    echo "$colours"
+    [ "$colours" -ge 200 ]
+}

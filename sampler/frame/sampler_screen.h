@@ -7,7 +7,7 @@ namespace sampler {
 
 using namespace tolvank;
 
-/// The index is page 1; the pages follow it in the order of the list.
+/// The index is page 1; the pages follow the numbers of the story app's own pages, in the order of the list.
 inline constexpr int indexPage = 1;
 
 class SamplerScreen : public Screen {

@@ -40,16 +40,36 @@ private:
     std::shared_ptr<swipeBox::Pair> pair_ = std::make_shared<swipeBox::Pair>();
 };
 
-/// A landscape cut into five strips, shuffled into a row, that a finger puts back in order.
+/// A picture cut into pieces, shuffled, that a finger puts back in order.
 class PuzzlePage : public SamplerScreen {
-public:
-    PuzzlePage(Page& shown, PageItems& items);
+protected:
+    /// The message that the puzzle is solved shows at `message`.
+    PuzzlePage(Page& shown, std::string_view title, std::string_view hint, const stickPuzzle::Description& description,
+               Point message);
 
 private:
     FlashAniAutoTarget engine_{context};
     combine::stickPuzzle::Vars vars_;
     std::unique_ptr<stickPuzzle::Record> record_;
     combine::stickPuzzle::Funcs funcs_;
+};
+
+/// A landscape cut into five strips of a row.
+class RowPuzzlePage : public PuzzlePage {
+public:
+    RowPuzzlePage(Page& shown, PageItems& items);
+};
+
+/// An owl on a pine, cut into four bands of a column.
+class ColumnPuzzlePage : public PuzzlePage {
+public:
+    ColumnPuzzlePage(Page& shown, PageItems& items);
+};
+
+/// A fox on a meadow, cut into a grid of three by three.
+class GridPuzzlePage : public PuzzlePage {
+public:
+    GridPuzzlePage(Page& shown, PageItems& items);
 };
 
 } // namespace sampler

@@ -1,6 +1,7 @@
 #include "combine/rubPaper.h"
 
 #include "engine/display/display.h"
+#include "engine/display/shape.h"
 #include "tolvankBase/motion/touch_force.h"
 
 namespace tolvank::combine::rubPaper {
@@ -63,8 +64,11 @@ void initFollowers(FlashAniAutoTarget& engine, const Ref<>& handle) {
             continue;
         const FollowerCuts& cuts = *follower->attached<FollowerCuts>();
         if (corners) {
+            // The follower stands reshaped at the starting cut; the engine's spring leaves its corners there.
             const int step = std::clamp(state.step, 1, static_cast<int>(cuts.offsets.size()) - 2);
             motion.smooth = cuts.offsets[step];
+            if (auto* shape = dynamic_cast<Shape*>(&*follower))
+                shape->path = cuts.offsets[step];
         } else {
             const Cut& first = cuts.cuts[1];
             motion.force = {first.x, first.y, first.r, first.xs, first.ys, first.a};

@@ -57,5 +57,30 @@ TEST_F(HandleOnAPage, TheKnobStaysOnItsRail) {
     EXPECT_THAT(leaf->x, FloatNear(300, 1));
 }
 
+TEST(HandleOfCorners, TheFollowersStandReshapedAtTheStartingCut) {
+    tests::TestShell shell;
+    FlashAniAutoTarget engine{shell.context};
+    const Ref<> knob = named("knob", shell.stage.add<Circle>(Point{1000, 600}, 30.f));
+    const Ref<Rect> page = named("page", shell.stage.add<Rect>(Frame{500, 300, 100, 100}));
+    const Quad flat = rubPaper::restCorners({500, 300}, {100, 100});
+    Quad folded = flat;
+    folded[3] = folded[3] + Point{-40, 30}; // the top right corner turned in
+    knob->attach<DragHandle>(DragHandle{.follow_group = {page},
+                                        .follow_data = CornerFollow{{{flat, folded}}},
+                                        .drag_ladder = 200,
+                                        .howManyStep = 1,
+                                        .step = 2});
+    auto funcs = combine::rubPaper::move(engine, {}, knob);
+    funcs.ani_init();
+    funcs.planet_drag();
+    shell.wait(500ms);
+    EXPECT_EQ(page->path[3], (Point{-40, 30}));
+    EXPECT_EQ(page->path[0], (Point{0, 0}));
+    EXPECT_THAT(knob->x, FloatNear(800.1f, 0.01)) << "0.1 short of cut 2, on the rest side";
+    shell.drag({800, 600}, {700, 600}, 10 * tests::TestEngine::frameTime);
+    shell.wait(1s);
+    EXPECT_EQ(page->path[3], (Point{-40, 30})) << "a drag leaves the corners where they were placed";
+}
+
 } // namespace
 } // namespace tolvank

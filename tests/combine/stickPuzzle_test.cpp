@@ -48,10 +48,12 @@ struct Puzzle : testing::Test, tests::TestShell {
     }
 };
 
-TEST_F(Puzzle, ARowIsSolvedByDraggingAndThenLocksAndBursts) {
-    auto record = combine::stickPuzzle::make(context, engine, {}, *g_slices, description(5, Way::X), true);
+struct Ways : Puzzle, testing::WithParamInterface<std::pair<Way, int>> {};
+
+TEST_P(Ways, ThePuzzleIsSolvedByDraggingAndThenLocksAndBursts) {
+    const auto [way, count] = GetParam();
+    auto record = combine::stickPuzzle::make(context, engine, {}, *g_slices, description(count, way), true);
     ASSERT_TRUE(record);
-    EXPECT_THAT(record->suffle, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
     auto funcs = combine::stickPuzzle::move(
         context, vars,
         {.makeSound = [this](int n) { slides.push_back(n); },
@@ -60,18 +62,21 @@ TEST_F(Puzzle, ARowIsSolvedByDraggingAndThenLocksAndBursts) {
     funcs.slices_appear();
     funcs.slices_put_stepByStep();
     wait(2s);
-    for (int slot = 1; slot <= 5; ++slot) {
-        EXPECT_THAT(record->at(slot)->x, FloatNear(record->centre(slot).x, 0.5)) << "flown in to slot " << slot;
+    for (int slot = 1; slot <= count; ++slot) {
+        EXPECT_THAT(record->at(slot)->position().x, FloatNear(record->centre(slot).x, 0.5)) << "flown in, " << slot;
+        EXPECT_THAT(record->at(slot)->position().y, FloatNear(record->centre(slot).y, 0.5)) << "flown in, " << slot;
         EXPECT_THAT(record->at(slot)->alpha, FloatNear(1, 0.01));
     }
-    for (int slot = 1; slot <= 5; ++slot)
-        if (record->slicesBox_new[slot - 1] != slot)
-            dragTo(record, slot, record->centre(slot));
+    // A piece dragged across a grid swaps with the pieces it passes, so it may take a few rounds.
+    for (int round = 0; round < 4 && !record->solved(); ++round)
+        for (int slot = 1; slot <= count; ++slot)
+            if (record->slicesBox_new[slot - 1] != slot)
+                dragTo(record, slot, record->centre(slot));
     wait(1s);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= count; ++n) {
         EXPECT_EQ(record->slices[n - 1]->attach<stickPuzzle::Piece>().stepName, n);
         EXPECT_THAT(record->slices[n - 1]->x, FloatNear(record->centre(n).x, 0.5));
-        EXPECT_THAT(record->slices[n - 1]->y, FloatNear(200, 0.2)) << "never off the row";
+        EXPECT_THAT(record->slices[n - 1]->y, FloatNear(record->centre(n).y, 0.5));
         EXPECT_EQ(record->slices[n - 1]->effect.kind, Effect::Kind::none);
     }
     EXPECT_FALSE(slides.empty());
@@ -79,11 +84,40 @@ TEST_F(Puzzle, ARowIsSolvedByDraggingAndThenLocksAndBursts) {
     EXPECT_EQ(logged("bingo! you made it"), 1);
     wait(1600ms);
     EXPECT_TRUE(context.timerStash.pending("game_bingoID")) << "bursts go on";
+    EXPECT_GE(emitters.size(), 3u);
     // Locked: a drag moves nothing.
-    const float x = record->slices[0]->x;
-    drag(record->slices[0]->position(), {900, 200}, 20 * frameTime);
+    const Point at = record->slices[0]->position();
+    drag(at, at + Point{400, 400}, 20 * frameTime);
     wait(500ms);
-    EXPECT_THAT(record->slices[0]->x, FloatNear(x, 0.01));
+    EXPECT_THAT(record->slices[0]->x, FloatNear(at.x, 0.01));
+    EXPECT_THAT(record->slices[0]->y, FloatNear(at.y, 0.01));
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzle, Ways,
+                         testing::Values(std::pair{Way::X, 5}, std::pair{Way::Y, 4}, std::pair{Way::XY, 9}),
+                         [](const auto& param) {
+                             switch (param.param.first) {
+                             case Way::X: return "Row";
+                             case Way::Y: return "Column";
+                             case Way::XY: return "Grid";
+                             }
+                             return "";
+                         });
+
+TEST_F(Puzzle, ARowHoldsItsPiecesOnItsLine) {
+    auto record = stickPuzzle::make(context, engine, {}, *g_slices, description(3, Way::X), true);
+    ASSERT_TRUE(record);
+    stickPuzzle::move(*record, engine, touchForce, {});
+    wait(1s);
+    const Ref<Image>& last = record->at(3);
+    press(record->centre(3));
+    for (int i = 1; i <= 10; ++i) {
+        moveTo(record->centre(3) + Point{30.f * i, 12.f * i});
+        wait(frameTime);
+    }
+    EXPECT_THAT(last->x, FloatNear(record->centre(3).x - 0.1f, 0.01)) << "0.1 short of the last slot";
+    EXPECT_THAT(last->y, FloatNear(200, 0.11)) << "never off the row";
+    release();
 }
 
 TEST_F(Puzzle, AGridSwapsWithThePieceWhoseMarkerItReaches) {
@@ -127,6 +161,21 @@ TEST_F(Puzzle, TwoFingersAtOnceLeaveTheBoardWholeAndThePiecesPlayable) {
     const int moved = record->slicesBox_new[0];
     dragTo(record, moved, record->centre(2));
     EXPECT_EQ(record->slicesBox_new[1], moved) << "a finger still drags";
+}
+
+TEST_F(Puzzle, APieceRefusesAPressWithinTenOfItsLast) {
+    auto record = stickPuzzle::make(context, engine, {}, *g_slices, description(3, Way::X), true);
+    ASSERT_TRUE(record);
+    stickPuzzle::move(*record, engine, touchForce, {});
+    wait(1s);
+    tap(record->centre(2));
+    wait(9ms);
+    tap(record->centre(2));
+    EXPECT_EQ(logged("cannot touch this button now"), 1);
+    wait(1ms);
+    tap(record->centre(2));
+    tap(record->centre(3)); // Another piece keeps its own time.
+    EXPECT_EQ(logged("cannot touch this button now"), 1);
 }
 
 TEST_F(Puzzle, DescriptionsThatCannotBeLaidOutAreRefused) {

@@ -8,7 +8,7 @@ namespace engine {
 
 Display::Display(const Setup& setup)
     : files(setup.files), log(setup.log), graveyard(setup.graveyard), scheduler(setup.scheduler), random(setup.random),
-      pictures(files, log), content_(setup.content), root_(*this), stage_(root_.add<Group>()),
+      pictures(files, log, scheduler), content_(setup.content), root_(*this), stage_(root_.add<Group>()),
       overlay_(root_.add<Group>()), tweens_(scheduler), touches_(root_, scheduler) {
     resize(setup.window);
 }

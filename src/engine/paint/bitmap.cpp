@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -34,10 +38,33 @@ PixelRect PixelRect::nearest(const Box& box) {
     return {nearestPixel(box.left), nearestPixel(box.top), nearestPixel(box.right), nearestPixel(box.bottom)};
 }
 
-Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(std::make_unique<Pixel[]>(count())) {}
+Bitmap::Pixels Bitmap::allocate(std::size_t count, bool cleared) {
+#if __has_include(<sys/mman.h>)
+    // A quarter of a megabyte is a picture of 256 x 256; smaller ones are not worth a system call.
+    constexpr std::size_t ownPagesFrom = 256 * 1024;
+    if (const std::size_t bytes = count * sizeof(Pixel); bytes >= ownPagesFrom) {
+        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages != MAP_FAILED) // New pages are cleared already.
+            return Pixels(static_cast<Pixel*>(pages), {bytes});
+    }
+#endif
+    return Pixels(cleared ? new Pixel[count]() : new Pixel[count], Release{});
+}
+
+void Bitmap::Release::operator()(Pixel* pixels) const {
+#if __has_include(<sys/mman.h>)
+    if (ownPages) {
+        munmap(pixels, ownPages);
+        return;
+    }
+#endif
+    delete[] pixels;
+}
+
+Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(allocate(count(), true)) {}
 
 Bitmap Bitmap::blank(PixelSize size) {
-    return {size, std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(size.width) * size.height)};
+    return {size, allocate(static_cast<std::size_t>(size.width) * size.height, false)};
 }
 
 Bitmap Bitmap::resized(PixelSize size) const {

@@ -80,12 +80,21 @@ public:
     bool opaque = false;
 
 private:
-    Bitmap(PixelSize size, std::unique_ptr<Pixel[]> pixels) : size_(size), pixels_(std::move(pixels)) {}
+    /// A large bitmap has pages of its own, which go back to the system the moment it is let go, so that pictures
+    /// that come and go leave no holes in the heap behind them.
+    struct Release {
+        std::size_t ownPages = 0; ///< In bytes; none for pixels from the heap.
+        void operator()(Pixel* pixels) const;
+    };
+    using Pixels = std::unique_ptr<Pixel[], Release>;
+
+    Bitmap(PixelSize size, Pixels pixels) : size_(size), pixels_(std::move(pixels)) {}
+    static Pixels allocate(std::size_t count, bool cleared);
 
     std::size_t count() const { return static_cast<std::size_t>(size_.width) * size_.height; }
 
     PixelSize size_;
-    std::unique_ptr<Pixel[]> pixels_;
+    Pixels pixels_;
     mutable SharedBitmap halved_;
 };
 

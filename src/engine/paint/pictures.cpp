@@ -20,12 +20,10 @@ SharedBitmap load(const Files& files, const File& file, PixelSize size) {
     std::optional<Bitmap> bitmap;
     if (size.width > plainSize->width || size.height > plainSize->height)
         if (const auto sharper = files.read(sharperVariant(file)))
-            bitmap = decodePng(*sharper);
+            bitmap = decodePng(*sharper, size);
     if (!bitmap)
-        bitmap = decodePng(*plain);
-    if (!bitmap)
-        return nullptr;
-    return std::make_shared<Bitmap>(bitmap->size() == size ? std::move(*bitmap) : bitmap->resized(size));
+        bitmap = decodePng(*plain, size);
+    return bitmap ? std::make_shared<Bitmap>(std::move(*bitmap)) : nullptr;
 }
 
 } // namespace
@@ -65,7 +63,24 @@ void Pictures::readAhead(const File& file, PixelSize size) {
         return;
     if (readings_.size() == mostReadings)
         readings_.erase(readings_.begin());
-    readings_.push_back({std::move(key), std::async(std::launch::async, load, std::cref(files_), file, size)});
+    readings_.push_back(
+        {std::move(key), std::async(std::launch::async, load, std::cref(files_), file, size), scheduler_.now()});
+    if (!dropping_.pending())
+        dropping_ = scheduler_.after(readingLife, [this] { dropStale(); });
+}
+
+void Pictures::dropStale() {
+    const auto stale = [&](Reading& reading) {
+        return scheduler_.now() - reading.asked >= readingLife &&
+               reading.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    std::erase_if(readings_, stale);
+    if (readings_.empty())
+        return;
+    // One that is still being read is looked at again a little later.
+    const auto oldest = std::ranges::min_element(readings_, {}, &Reading::asked)->asked;
+    dropping_ =
+        scheduler_.after(std::max(oldest + readingLife - scheduler_.now(), readingLife / 10), [this] { dropStale(); });
 }
 
 void Pictures::complain(const File& file) const {

@@ -1,10 +1,13 @@
 #include "engine/paint/png.h"
 
 #include "engine/base/c_pointer.h"
+#include "engine/paint/pixman_image.h"
 
 #include <spng.h>
 
 #include <bit>
+#include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -20,11 +23,18 @@ Decoder open(std::string_view content) {
     return decoder;
 }
 
-std::optional<PixelSize> sizeOf(const Decoder& decoder) {
+std::optional<spng_ihdr> headerOf(const Decoder& decoder) {
     spng_ihdr header{};
     if (spng_get_ihdr(decoder.get(), &header) != 0)
         return std::nullopt;
-    return PixelSize{static_cast<int>(header.width), static_cast<int>(header.height)};
+    return header;
+}
+
+std::optional<PixelSize> sizeOf(const Decoder& decoder) {
+    const auto header = headerOf(decoder);
+    if (!header)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(header->width), static_cast<int>(header->height)};
 }
 
 /// From the bytes red, green, blue, alpha. Tells whether every pixel is opaque.
@@ -45,6 +55,97 @@ bool toPremultipliedArgb(std::span<Pixel> pixels) {
     return false;
 }
 
+/// Rows of the file, in our pixels, as many as the filter needs at a time.
+class Strip {
+public:
+    Strip(PixelSize picture, int rows) : width_(picture.width), rows_(Bitmap::blank({picture.width, rows})) {}
+
+    int end() const { return first_ + filled_; }
+    bool full() const { return filled_ == rows_.height(); }
+    std::span<Pixel> next() { return rows_.pixels().subspan(static_cast<std::size_t>(filled_) * width_, width_); }
+    void taken() { ++filled_; }
+
+    /// Lets go of the rows above `row`.
+    void dropBefore(int row) {
+        const int kept = end() - row;
+        const auto pixels = rows_.pixels();
+        std::memmove(pixels.data(), pixels.data() + static_cast<std::size_t>(row - first_) * width_,
+                     static_cast<std::size_t>(kept) * width_ * sizeof(Pixel));
+        first_ = row;
+        filled_ = kept;
+    }
+
+    /// Rows `from` to `to` of the result, which is the whole picture stretched, as `Bitmap::resized` makes it.
+    void resample(Bitmap& result, int from, int to, PixelSize picture) {
+        // The filter reads the strip as it would the whole picture, `first_` rows further down.
+        const double xStep = picture.width / double{static_cast<float>(result.width())};
+        const double yStep = picture.height / double{static_cast<float>(result.height())};
+        const pixman_transform_t toStrip{{{pixman_double_to_fixed(xStep), 0, 0},
+                                          {0, pixman_double_to_fixed(yStep), pixman_int_to_fixed(-first_)},
+                                          {0, 0, pixman_fixed_1}}};
+        const PixmanImage source{pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, filled_, rows_.pixels().data(),
+                                                          width_ * static_cast<int>(sizeof(Pixel)))};
+        pixman_image_set_transform(source.get(), &toStrip);
+        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
+        pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, viewOf(result.surface()).get(), 0, from, 0, 0, 0,
+                                 from, result.width(), to - from);
+    }
+
+private:
+    int width_;
+    Bitmap rows_;
+    int first_ = 0;
+    int filled_ = 0;
+};
+
+/// Only shrinking by up to half takes one pass of the filter, which reads two rows for each it makes.
+bool resampledInOnePass(const spng_ihdr& header, PixelSize size) {
+    const auto within = [](int to, std::uint32_t from) {
+        return to <= static_cast<int>(from) && to >= static_cast<int>((from + 1) / 2);
+    };
+    return header.interlace_method == SPNG_INTERLACE_NONE && within(size.width, header.width) &&
+           within(size.height, header.height);
+}
+
+std::optional<Bitmap> decodeResampled(const Decoder& decoder, PixelSize picture, PixelSize size) {
+    if (spng_decode_image(decoder.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+        return std::nullopt;
+    auto result = Bitmap::blank(size);
+    const double step = static_cast<double>(picture.height) / size.height;
+    // The rows that result row `row` may read, with one to spare on either side for the filter's rounding.
+    const auto firstRead = [&](int row) {
+        return std::max(0, static_cast<int>(std::floor((row + 0.5) * step - 0.5)) - 1);
+    };
+    const auto lastRead = [&](int row) {
+        return std::min(picture.height - 1, static_cast<int>(std::floor((row + 0.5) * step - 0.5)) + 2);
+    };
+
+    Strip strip(picture, std::min(picture.height, 32));
+    bool opaque = true;
+    int made = 0;
+    while (made < size.height) {
+        if (strip.full())
+            strip.dropBefore(firstRead(made));
+        const auto row = strip.next();
+        const int status = spng_decode_row(decoder.get(), row.data(), row.size_bytes());
+        if (status != 0 && status != SPNG_EOI)
+            return std::nullopt;
+        opaque = toPremultipliedArgb(row) && opaque;
+        strip.taken();
+        int ready = made;
+        while (ready < size.height && (lastRead(ready) < strip.end() || strip.end() == picture.height))
+            ++ready;
+        if (ready > made)
+            strip.resample(result, made, ready, picture);
+        made = ready;
+        if (status == SPNG_EOI && made < size.height)
+            return std::nullopt;
+    }
+    result.opaque = opaque;
+    return result;
+}
+
 } // namespace
 
 std::optional<PixelSize> pngSize(std::string_view content) {
@@ -62,6 +163,20 @@ std::optional<Bitmap> decodePng(std::string_view content) {
         return std::nullopt;
     bitmap.opaque = toPremultipliedArgb(pixels);
     return bitmap;
+}
+
+std::optional<Bitmap> decodePng(std::string_view content, PixelSize size) {
+    const auto decoder = open(content);
+    const auto header = headerOf(decoder);
+    if (!header)
+        return std::nullopt;
+    const PixelSize picture{static_cast<int>(header->width), static_cast<int>(header->height)};
+    if (picture != size && resampledInOnePass(*header, size))
+        return decodeResampled(decoder, picture, size);
+    auto whole = decodePng(content);
+    if (!whole || whole->size() == size)
+        return whole;
+    return whole->resized(size);
 }
 
 } // namespace engine

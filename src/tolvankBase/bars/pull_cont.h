@@ -2,6 +2,8 @@
 // options, let go. A quick tap goes back and forth between the last two languages chosen by sliding.
 #pragma once
 
+#include "engine/display/group.h"
+#include "tolvankBase/services/long_press.h"
 #include "tolvankBase/text/book_language.h"
 
 #include <array>
@@ -56,6 +58,77 @@ private:
     bool swipeActivated_ = false;
     MenuUpDown menu_upDown_ = MenuUpDown::up;
     PickerHistory history_;
+};
+
+class TweenRunner;
+
+/// Which setting a picker chooses.
+enum class PickerSetting { voice, text };
+
+/// A picker on the bar: its button, the column of its three options, the mark of its current language on the
+/// button's corner and a glow behind the button while it is pressed. Holding the button for 500 ms, or sliding off
+/// it, opens the column; releasing on an option chooses it. All its parts stand in the holder, whose y is the bar's.
+class Picker {
+public:
+    struct Needs {
+        Scheduler& scheduler;
+        const TweenRunner& TBT;
+        Settings& settings;
+        /// The page's number when the choice is saved: page 1 is only saved, never built again.
+        std::function<int()> curPage;
+        /// Builds the page again in the language just saved; the bar stays.
+        std::function<void()> reLoadPage;
+        /// After a choice: the bar's labels follow the text language.
+        std::function<void()> chosen;
+    };
+    /// The names of the parts are those of the bar's layout, which tell the two pickers apart by a suffix.
+    struct Layout {
+        PickerSetting setting;
+        float x; ///< The column's centre line.
+        const char* button;
+        const char* glow;
+        const char* optionSuffix;
+        const char* markSuffix;
+    };
+
+    static constexpr Layout voice{PickerSetting::voice, 546, "btn_voice", "btn_effect", "_2", ""};
+    static constexpr Layout text{PickerSetting::text, 653, "btn_text", "btn_effect_2", "", "_2"};
+
+    /// The centre line of the bar, about which the options are mirrored when they open downwards.
+    static constexpr float barLine = 753;
+    static constexpr float buttonY = 754;
+    static constexpr std::array<float, 3> optionY{663, 580, 497};
+
+    /// Starts from the saved language, whose mark alone shows.
+    Picker(Needs needs, Group& holder, const Layout& layout, std::optional<Language> saved);
+    Picker(const Picker&) = delete;
+
+    const Ref<>& button() const { return btn_; }
+    const PullCont& choice() const { return choice_; }
+
+private:
+    bool pull_cont(const TouchEvent& event);
+    void began();
+    void moved(const TouchEvent& event);
+    void ended();
+    void openLook();
+    void optionsTo(std::size_t grown, float othersAlpha);
+    void showMark(Language language, bool bounce);
+    void save(Language language);
+    /// The bar's distance above its rest.
+    float lift() const;
+    void stopAnimations() const;
+
+    Needs needs_;
+    PickerSetting setting_;
+    Ref<Group> holder_;
+    Ref<> glow_;
+    Ref<> btn_;
+    std::array<Ref<>, 3> move_childs; ///< Its options, in choice order.
+    std::array<Ref<>, 3> move_pushs;  ///< Its marks, in choice order.
+    std::array<float, 3> placedY_ = optionY;
+    PullCont choice_;
+    LongPress pressCheck_;
 };
 
 } // namespace tolvank

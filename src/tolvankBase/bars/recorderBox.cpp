@@ -1,7 +1,10 @@
 #include "tolvankBase/bars/recorderBox.h"
 
+#include "engine/display/image.h"
 #include "engine/engine.h"
+#include "tolvankBase/bars/ask.h"
 #include "tolvankBase/services/picture_book.h"
+#include "tolvankBase/services/popCont.h"
 #include "tolvankBase/services/recordings.h"
 #include "tolvankBase/services/soundBasket.h"
 #include "tolvankBase/text/book_language.h"
@@ -10,15 +13,108 @@
 
 namespace tolvank {
 
-RecorderBox::RecorderBox(Needs needs, Group& holder, int slots) : needs_(needs) {
+namespace {
+
+constexpr Size flagSize{81, 81};
+constexpr Size glowSize{89, 86};
+constexpr Size markSize{41, 42};
+
+std::size_t flagItem(const RecorderSlot& slot) {
+    switch (slot.flag.value_or(Language::vi)) {
+    case Language::ch: return 1;
+    case Language::en: return 2;
+    case Language::ko: return 3;
+    case Language::vi: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+RecorderBox::RecorderBox(Needs needs, Group& holder, std::span<const Point> places) : needs_(needs) {
     auto& recin_g = needs_.book.ui.recin_g;
     recin_g.clear();
-    for (int number = 1; number <= slots; ++number) {
-        auto group = holder.add<Group>();
-        group->attach<SlotRecording>().child_num = number;
-        recin_g.emplace_back(group);
-        slots_.push_back({.group = group});
+    slots_.reserve(places.size()); // The slots' timers hold on to them.
+    for (const Point place : places) {
+        auto& slot = slots_.emplace_back();
+        const int number = static_cast<int>(slots_.size());
+        slot.state.group = named("recin_" + std::to_string(number), holder.add<Group>());
+        slot.state.group->attach<SlotRecording>().child_num = number;
+        recin_g.emplace_back(slot.state.group);
+        build(slot, place);
+        listen(number);
     }
+}
+
+void RecorderBox::build(Slot& slot, Point place) {
+    const auto& group = slot.state.group;
+    const Point centre = place + partsOffset;
+    const auto image = [&](std::string name, const char* file, Size size) {
+        return Ref<>(named(std::move(name), group->add<Image>(File{std::string("imgAdd/mainUI/") + file},
+                                                              Frame{centre.x, centre.y, size.width, size.height})));
+    };
+    // The glow lies behind the flags, so that the flag of the language being recorded shows through it.
+    const auto glow = image("recIn_effect", "btn_effect.png", glowSize);
+    slot.parts.reIn_items_lan = {image("recIn_box", "recIn_box.png", flagSize),
+                                 image("recIn_ch", "lan_ch.png", flagSize), image("recIn_en", "lan_en.png", flagSize),
+                                 image("recIn_ko", "lan_ko.png", flagSize), glow};
+    slot.parts.reIn_items_push = {
+        image("recIn_stop", "push_stop.png", markSize), image("recIn_play", "push_play.png", markSize),
+        image("recIn_rec_2", "push_rec.png", markSize), image("recIn_rec_blink", "push_rec.png", markSize)};
+    group->setScale(slotScale);
+    group->alpha = 0;
+    paint(slot);
+
+    const Ref<> blinking = slot.parts.reIn_items_push[3];
+    slot.blink = needs_.engine.scheduler.every(1000ms, [this, blinking] {
+        needs_.TBT.move(blinking, {{.a = 0.5f, .e = Ease::outQuad}, {.t = 200ms, .e = Ease::outQuad, .d = 300ms}});
+    });
+}
+
+// The slot keeps the press watcher of every button, but neither shrinks, clicks nor measures the release.
+void RecorderBox::listen(int child_num) {
+    const Ref<Group> group = at(child_num).group;
+    group->onTouch([this, child_num, group](const TouchEvent& event) {
+        auto& touches = group->display().touches();
+        auto& slot = entry(child_num);
+        if (event.phase == TouchPhase::began) {
+            for (const auto& part : slot.parts.reIn_items_lan)
+                needs_.TBT.cancelAllTransitions(part);
+            slot.longPress.press(needs_.engine.scheduler, [this, child_num] { longPush_act(child_num); });
+            touches.setFocus(group);
+        } else if (event.isRelease() && touches.focus() == group) {
+            slot.longPress.release();
+            touches.clearFocus();
+            if (!slot.longPress.longPush())
+                tap(child_num);
+        }
+        return true;
+    });
+}
+
+void RecorderBox::longPush_act(int child_num) {
+    ask(needs_.pop, needs_.back, Message::alert_record, [this, child_num] { deleteTape(child_num); });
+}
+
+void RecorderBox::fade(bool in) {
+    for (const auto& slot : slots_)
+        needs_.TBT.move(slot.state.group,
+                        {{.xs = slotScale, .ys = slotScale, .a = in ? 1.f : 0.f, .e = Ease::outQuad}});
+}
+
+void RecorderBox::paint(Slot& slot) const {
+    const auto& state = slot.state;
+    const std::size_t lan = flagItem(state);
+    for (std::size_t item = 0; item < 4; ++item)
+        slot.parts.reIn_items_lan[item]->alpha = item == lan ? state.flagAlpha : 0;
+    slot.parts.reIn_items_lan[4]->alpha = state.glow ? 1 : 0;
+    for (std::size_t mark = 0; mark < slot.parts.reIn_items_push.size(); ++mark)
+        slot.parts.reIn_items_push[mark]->isVisible = state.mark && static_cast<std::size_t>(*state.mark) == mark;
+}
+
+void RecorderBox::paintAll() {
+    for (auto& slot : slots_)
+        paint(slot);
 }
 
 RecorderBox::~RecorderBox() {
@@ -62,6 +158,7 @@ void RecorderBox::load() {
         slot.tape_status = language ? TapeStatus::waitToPlay : TapeStatus::waitToRecord;
         slot.mark = language ? SlotMark::play : SlotMark::rec;
     }
+    paintAll();
 }
 
 void RecorderBox::readyToPlay(RecorderSlot& slot) {
@@ -79,7 +176,17 @@ void RecorderBox::stopOtherPlayback() {
     recordings.rec_playNow_childNum = 0;
 }
 
+void RecorderBox::stopPlayback() {
+    stopOtherPlayback();
+    paintAll();
+}
+
 void RecorderBox::tap(int child_num) {
+    act(child_num);
+    paintAll();
+}
+
+void RecorderBox::act(int child_num) {
     switch (at(child_num).tape_status) {
     case TapeStatus::waitToMove: return;
     case TapeStatus::waitToRecord: return record(child_num);
@@ -142,18 +249,25 @@ void RecorderBox::play(int child_num) {
         if (playing >= 1 && playing <= static_cast<int>(slots_.size()))
             readyToPlay(at(playing));
         playing = 0;
+        paintAll();
     });
     recordings.rec_playNow_childNum = child_num;
     slot.tape_status = TapeStatus::nowPlaying;
 }
 
 void RecorderBox::deleteTape(int child_num) {
-    needs_.recordings.putTape(child_num, std::nullopt);
     auto& slot = at(child_num);
+    // What is forgotten neither goes on recording nor playing.
+    recordingOf(slot).stop();
+    if (needs_.recordings.rec_playNow_childNum == child_num)
+        stopOtherPlayback();
+    needs_.recordings.putTape(child_num, std::nullopt);
     slot.tape_status = TapeStatus::waitToRecord;
     slot.mark = SlotMark::rec;
     slot.flag.reset();
     slot.flagAlpha = 1;
+    slot.glow = false;
+    paintAll();
 }
 
 } // namespace tolvank

@@ -5,9 +5,11 @@
 
 #include "engine/audio/recorder.h"
 #include "engine/display/group.h"
-#include "tolvankBase/services/design.h"
+#include "tolvankBase/services/long_press.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace tolvank {
 
 class Settings;
 class Recordings;
+class PopCont;
+struct BackAction;
+class TweenRunner;
 struct PictureBook;
 
 /// What a slot does at its next tap.
@@ -45,10 +50,20 @@ public:
         Settings& settings;
         Recordings& recordings; ///< Its `rec_play_reset` reaches the slots through `recin_g` of the book's controls.
         PictureBook& book;      ///< `curPage` names the page that is recorded; `recordAvailHowmany` the slots in use.
+        const TweenRunner& TBT;
+        PopCont& pop; ///< Asks before a recording is forgotten.
+        BackAction& back;
     };
 
-    /// Makes the slots into the holder, waiting for the strip to open, and lists them in `recin_g`.
-    RecorderBox(Needs needs, Group& holder, int slots = 3);
+    /// Where the bar puts its three slots: on its strip, where the pickers stand, 74.9 apart once scaled.
+    static constexpr std::array<Point, 3> barPlaces{{{388, 657}, {495, 657}, {602, 657}}};
+    /// The parts stand this far from a slot's place, and the slot shows at this scale about its holder's origin.
+    static constexpr Point partsOffset{361, 417};
+    static constexpr float slotScale = 0.7f;
+
+    /// Makes one slot into the holder for each place, transparent and waiting for the strip to open, and lists them
+    /// in `recin_g`. A tap records, stops, plays or stops playing; a long press asks whether to forget the recording.
+    RecorderBox(Needs needs, Group& holder, std::span<const Point> places = barPlaces);
     RecorderBox(const RecorderBox&) = delete;
     ~RecorderBox();
 
@@ -58,22 +73,45 @@ public:
     void tap(int child_num);
     /// The OK of the delete prompt: the slot is empty again in the tapes. The file stays until the next recording.
     void deleteTape(int child_num);
+    /// Stops a slot's playback, which shows its play mark again.
+    void stopPlayback();
+    /// The slots fade in as the strip opens and out as it closes; transparent ones take no touches.
+    void fade(bool in);
 
-    const RecorderSlot& slot(int child_num) const { return slots_.at(child_num - 1); }
+    const RecorderSlot& slot(int child_num) const { return slots_.at(child_num - 1).state; }
 
 private:
-    RecorderSlot& at(int child_num) { return slots_.at(child_num - 1); }
+    struct Parts {
+        std::array<Ref<>, 5> reIn_items_lan;  ///< The empty frame, the Chinese, English and Korean flags, the glow.
+        std::array<Ref<>, 4> reIn_items_push; ///< Stop, play, record, blinking record.
+    };
+    struct Slot {
+        RecorderSlot state;
+        Parts parts;
+        LongPress longPress;
+        Timer blink;
+    };
+
+    void build(Slot& slot, Point place);
+    void listen(int child_num);
+    void longPush_act(int child_num);
+    void paint(Slot& slot) const;
+    void paintAll();
+
+    Slot& entry(int child_num) { return slots_.at(child_num - 1); }
+    RecorderSlot& at(int child_num) { return entry(child_num).state; }
     Recording& recordingOf(RecorderSlot& slot);
     int inUse() const;
     Language voice();
     File fileOf(int child_num) const;
+    void act(int child_num);
     void readyToPlay(RecorderSlot& slot);
     void stopOtherPlayback();
     void record(int child_num);
     void play(int child_num);
 
     Needs needs_;
-    std::vector<RecorderSlot> slots_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace tolvank

@@ -130,11 +130,12 @@ SharedAniData Game::table() {
                             .ons = [list] { list->moving = true; },
                             .one = [list] { list->moving = false; }});
     table->steps.push_back({.e = EaseCode::oba, .t = 300ms});
-    for (const CornerFactors& bend : {fromLeft, fromRight, fromTop, fromBottom}) {
-        table->steps.push_back(
-            {.e = EaseCode::oq,
-             .t = 500ms,
-             .corners = corners(bend[0], bend[1], bend[2], bend[3], bend[4], bend[5], bend[6], bend[7])});
+    // A swipe left or up springs by a negative amount, which turns its factors about.
+    for (const auto& [bend, sign] : {std::pair{fromLeft, 1.f}, {fromRight, -1.f}, {fromTop, 1.f}, {fromBottom, -1.f}}) {
+        table->steps.push_back({.e = EaseCode::oq,
+                                .t = 500ms,
+                                .corners = corners(sign * bend[0], sign * bend[1], sign * bend[2], sign * bend[3],
+                                                   sign * bend[4], sign * bend[5], sign * bend[6], sign * bend[7])});
         table->steps.push_back({.e = EaseCode::ob, .t = 500ms});
     }
     const Quad away = corners(0, -20, 0, 20, 0, -20, 0, 20);
@@ -409,6 +410,13 @@ void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sou
             sounds(effect, 0ms);
     };
     const Log& log = context.log;
+    // It never refuses on its own; a page may close it.
+    const auto takes = [&log, card] {
+        if (!card || fields(card).touchAvail)
+            return true;
+        log("cannot touch this card now");
+        return false;
+    };
     touchForce(card, {.forceBegan = [card](const TouchEvent&) { grab(card); },
                       .forceMove =
                           [&engine, card, hooks](const TouchEvent& event) {
@@ -436,7 +444,8 @@ void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sou
                                       hooks.swipeAct();
                               }
                               engine.readyGo(card, table, "back");
-                          }});
+                          },
+                      .touchAvail = takes});
 }
 
 } // namespace tolvank::cards

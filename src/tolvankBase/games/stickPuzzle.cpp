@@ -160,7 +160,7 @@ void move(Record& record, FlashAniAutoTarget& engine, const Dispatcher& dispatch
     for (const Ref<Image>& piece : record.slices) {
         piece->attach<Motion>().status = Status::force;
         Piece& p = piece->attach<Piece>();
-        p.rapidDelay = 10;
+        p.rapidDelay = 10ms;
         p.touchAvail = true;
     }
     refreshFills(record);
@@ -239,6 +239,7 @@ void move(Record& record, FlashAniAutoTarget& engine, const Dispatcher& dispatch
                         shared->drag_lockAll();
                 },
             .touchAvail = [piece] { return piece && piece->attach<Piece>().touchAvail; },
+            .rapidDelay = [piece] { return piece ? piece->attach<Piece>().rapidDelay : 0ms; },
         };
         piece->attach<Piece>().listener = dispatcher(piece, std::move(hooks));
         piece->attach<Piece>().touchAvail = true;

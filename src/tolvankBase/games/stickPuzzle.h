@@ -43,9 +43,9 @@ struct Description {
 
 /// What the puzzle keeps on each piece.
 struct Piece {
-    int boxName = 0;  ///< The slot that the piece belongs in.
-    int stepName = 0; ///< The slot that it stands in now.
-    int rapidDelay = 10;
+    int boxName = 0;                ///< The slot that the piece belongs in.
+    int stepName = 0;               ///< The slot that it stands in now.
+    Milliseconds rapidDelay = 10ms; ///< The least gap between two presses that the dispatcher accepts.
     bool touchAvail = true;
     std::optional<ListenerId> listener;
 };

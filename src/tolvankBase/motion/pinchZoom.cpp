@@ -42,6 +42,7 @@ bool PinchZoom::touch(const TouchEvent& event) {
                 distance_ = d;
                 xScaleOriginal_ = layer.xScale;
                 yScaleOriginal_ = layer.yScale;
+                display_.log("distance = {}", d);
             }
         }
         previousTouches_[event.id] = event;
@@ -55,7 +56,9 @@ bool PinchZoom::touch(const TouchEvent& event) {
         if (fingers(event) == 1)
             targets.targetY = targets.thisStartGap + event.travel().y;
         if (distance_ && fingers(event) >= 2) {
-            const float scale = length(PZ_calculateDelta(event)) / *distance_;
+            const float now = length(PZ_calculateDelta(event));
+            const float scale = now / *distance_;
+            display_.log("newDistance({}) / distance({}) = scale({})", now, *distance_, scale);
             if (scale > 0) {
                 targets.targetXS = xScaleOriginal_ * scale;
                 targets.targetYS = yScaleOriginal_ * scale;

@@ -19,16 +19,27 @@ ListenerId touchForce(const Ref<>& object, ForceHooks hooks) {
                 hook(event);
         };
         if (event.phase == TouchPhase::began) {
-            if (hooks.touchAvail && !hooks.touchAvail())
+            // A second finger would pull the object two ways, and could end a drag that the first goes on with.
+            if (touch.isFocus || (hooks.touchAvail && !hooks.touchAvail()))
                 return true;
+            if (hooks.rapidDelay && touch.lastPress && event.time - *touch.lastPress < hooks.rapidDelay()) {
+                target->display().log("cannot touch this button now");
+                return true;
+            }
             target->display().touches().setFocus(target, event.id);
             const Point finger = fingerIn(event);
-            touch = {.isFocus = true, .forceStartX = target->x - finger.x, .forceStartY = target->y - finger.y};
+            touch = {.isFocus = true,
+                     .finger = event.id,
+                     .forceStartX = target->x - finger.x,
+                     .forceStartY = target->y - finger.y,
+                     .lastPress = event.time};
             run(hooks.forceBegan);
-        } else if (touch.isFocus && event.phase == TouchPhase::moved) {
+        } else if (!touch.isFocus || event.id != touch.finger) {
+            return true;
+        } else if (event.phase == TouchPhase::moved) {
             ++touch.buttonCheck;
             run(hooks.forceMove);
-        } else if (touch.isFocus && event.isRelease()) {
+        } else if (event.isRelease()) {
             run(hooks.forceEnd);
             if (target) {
                 target->display().touches().clearFocus(event.id);

@@ -92,7 +92,7 @@ void Buttons::release(const TouchEvent& event, const Button& button) const {
 void Buttons::act(const TouchEvent& event, const Button& button) {
     if (!button.touch_act)
         return;
-    const float touchGap = distance(event.target->position(), event.position);
+    const float touchGap = distance(button.reachFrom ? button.reachFrom() : event.target->position(), event.position);
     if (touchGap >= releaseReach)
         event.target->display().log("touchGap : {}", touchGap);
     if (touchGap < releaseReach || button.touchGapAway)

@@ -35,6 +35,8 @@ struct Button {
     Ref<> ui_touch;            ///< A glow, which lights up while it is held.
     bool uiTouchAway = false;  ///< The button itself does not shrink.
     bool touchGapAway = false; ///< `touch_act` runs wherever the finger lifts.
+    /// Where the 400 is measured from, on the screen, for a group whose parts stand away from its own x and y.
+    std::function<Point()> reachFrom;
     ReleaseSound soundClickName = ReleaseSound::click;
     /// While this says no, a press is swallowed and does nothing.
     std::function<bool()> enabled;

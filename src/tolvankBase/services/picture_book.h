@@ -46,6 +46,7 @@ struct PictureBook {
     std::string getNowPath;             ///< The book's sound folder below "effect/".
     int getNowPage = 1;                 ///< The page's number in the names of its clips.
     std::function<void()> comeAlongAct; ///< Runs when a run of narration ends.
+    int beforePage = 0;                 ///< The page on which the page curl was last built; 0 before the first.
 
     // Set by the host and the components.
     ReadStyle readStyle = ReadStyle::by;

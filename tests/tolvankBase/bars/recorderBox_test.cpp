@@ -1,8 +1,5 @@
-#include "tests/support/engine/test_engine.h"
+#include "tests/support/app/book_shell.h"
 #include "tolvankBase/bars/recorderBox.h"
-#include "tolvankBase/services/picture_book.h"
-#include "tolvankBase/services/recordings.h"
-#include "tolvankBase/services/settings.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +10,9 @@ using enum textData::Language;
 using testing::ElementsAre;
 using testing::Optional;
 
-struct Slots : testing::Test, tests::TestEngine {
-    Slots() : tests::TestEngine({.device = {.platform = Platform::android}}) {
+struct Slots : testing::Test, tests::BookShell {
+    Slots() {
+        settings.put(setting::voice, ko);
         book.curPage = 5;
         book.recordAvailHowmany = 3;
         box.load();
@@ -27,10 +25,10 @@ struct Slots : testing::Test, tests::TestEngine {
     }
     std::vector<std::optional<Language>> tape(int page) { return settings.read(pictureBookIdentity).tapes[page]; }
 
-    Settings settings{files, log, "ko"};
-    PictureBook book;
-    Recordings recordings{engine, settings, book};
-    RecorderBox box{{engine, settings, recordings, book}, stage};
+    Settings& settings = context.settings;
+    PictureBook& book = context.book;
+    Recordings& recordings = context.recordings;
+    RecorderBox box{{engine, settings, recordings, book, context.TBT, context.pop, context.back}, stage};
 };
 
 TEST_F(Slots, AnOpenedStripWritesAnEmptyEntryAndWaitsToRecord) {

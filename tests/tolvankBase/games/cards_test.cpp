@@ -162,6 +162,31 @@ TEST_F(CardGame, ASwipeShowsItsPictureFromFiftyAlongItsWay) {
     EXPECT_EQ(list.chooseBox_before, 1);
 }
 
+TEST_F(CardGame, TheResetBendOfEachWayIsTheBendOfItsSwipe) {
+    deal();
+    for (const Direction direction : {Direction::right, Direction::left, Direction::down, Direction::up}) {
+        const Ref<Sprite>& card = items.sprites[0];
+        const Point from = cardPlace[0];
+        const Point along = way[static_cast<int>(direction) - 1];
+        press(from);
+        for (const float part : {0.4f, 0.7f, 1.f}) {
+            moveTo(from + along * (100 * part));
+            wait(frameTime);
+        }
+        wait(500ms);
+        const Quad bent = card->path;
+        release();
+        wait(400ms);
+        swipe(3, Direction::right);
+        wait(300ms + 490ms); // the pair check, and then nearly the whole bend
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_NEAR(card->path[corner].x, bent[corner].x, 0.5) << "corner " << corner + 1;
+            EXPECT_NEAR(card->path[corner].y, bent[corner].y, 0.5) << "corner " << corner + 1;
+        }
+        wait(1s);
+    }
+}
+
 TEST_F(CardGame, ACancelledSwipeTakesNoPartInThePair) {
     deal();
     const auto places = hidingPlaces(5);
@@ -265,6 +290,10 @@ TEST_F(CardGame, ALoneSwipeCardTellsThePageOfASwipeOnly) {
     EXPECT_EQ(face(card), "card_0");
     for (const Point corner : card->path)
         EXPECT_LT(std::abs(corner.x) + std::abs(corner.y), 1) << "flat again";
+    card->attach<cards::Card>().touchAvail = false; // as a page closes it
+    swipe(1, Direction::down, 80);
+    EXPECT_EQ(swipes, 1);
+    EXPECT_EQ(logged("cannot touch this card now"), 1);
 }
 
 } // namespace

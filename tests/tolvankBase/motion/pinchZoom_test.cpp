@@ -50,6 +50,8 @@ TEST_F(Pinch, TwoFingersZoomByTheirDistance) {
     moveTo({700, 400}, 2);
     EXPECT_FLOAT_EQ(targets().targetXS, 3);
     EXPECT_FLOAT_EQ(targets().targetYS, 3);
+    EXPECT_EQ(logged("distance = 100"), 1);
+    EXPECT_EQ(logged("newDistance(200) / distance(100) = scale(2)"), 1);
     release(2);
     release(1);
 }

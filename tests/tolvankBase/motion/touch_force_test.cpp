@@ -11,6 +11,7 @@ struct Force : testing::Test, tests::TestEngine {
     Ref<Rect> card = stage.add<Rect>(Frame{200, 200, 100, 100});
     std::vector<std::string> heard;
     bool available = true;
+    Milliseconds rapid{0};
 
     Force() {
         const auto note = [this](std::string what) {
@@ -19,7 +20,8 @@ struct Force : testing::Test, tests::TestEngine {
         touchForce(card, {.forceBegan = note("began"),
                           .forceMove = note("move"),
                           .forceEnd = note("end"),
-                          .touchAvail = [this] { return available; }});
+                          .touchAvail = [this] { return available; },
+                          .rapidDelay = [this] { return rapid; }});
     }
 };
 
@@ -41,6 +43,35 @@ TEST_F(Force, APressIsRefusedWhileTouchesAreNotAvailable) {
     moveTo({220, 200});
     release();
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Force, OneFingerDrivesTheObjectAndTheOthersAreIgnored) {
+    display.touches().multitouch = true;
+    press({210, 210}, 0);
+    press({260, 260}, 1); // On the same object: neither a second press nor a new grab offset.
+    EXPECT_EQ(card->attached<ForceTouch>()->forceStartX, -10);
+    moveTo({300, 300}, 1);
+    release(1);
+    EXPECT_TRUE(card->attached<ForceTouch>()->isFocus) << "the other finger does not end the drag";
+    moveTo({400, 400}, 0);
+    release(0);
+    EXPECT_THAT(heard, testing::ElementsAre("began", "move", "end"));
+    press({210, 210}, 1); // Free again, for any finger.
+    release(1);
+    EXPECT_THAT(heard, testing::ElementsAre("began", "move", "end", "began", "end"));
+}
+
+TEST_F(Force, APressTooSoonAfterTheLastAcceptedIsRefused) {
+    rapid = 10ms;
+    tap({210, 210});
+    wait(9ms);
+    tap({210, 210});
+    EXPECT_EQ(logged("cannot touch this button now"), 1);
+    wait(1ms);
+    tap({210, 210}); // Ten after the last accepted press: the refused one does not count.
+    tap({210, 210});
+    EXPECT_EQ(logged("cannot touch this button now"), 2);
+    EXPECT_THAT(heard, testing::ElementsAre("began", "end", "began", "end"));
 }
 
 } // namespace

@@ -1,0 +1,501 @@
+#include "tolvankBase/book/pageCurl_main.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tolvank {
+namespace {
+
+constexpr float stripWidth = 50;
+/// The underside of the paper: a little shaded at the fold, lit toward its free edge.
+constexpr Gradient undersideLight{Color::hex(0xe9e2d4), Color::hex(0xfffdf8), Gradient::Direction::right};
+
+void showLayer(const Ref<Group>& layer, bool shows) {
+    if (layer)
+        layer->isVisible = shows;
+}
+
+} // namespace
+
+PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
+    : pageMoves(std::move(options.pageMoves)), sounds{.slide_sound{context.engine.mixer, "effect/slide.mp3", 22},
+                                                      .pageTurn_sound{context.engine.mixer, "effect/pageTurn.mp3", 23},
+                                                      .alertShow_sound{context.engine.mixer, "effect/alertShow.mp3",
+                                                                       25}},
+      context_(context), options_(std::move(options)) {
+    const PageLayers& l = layers_;
+    if (!l.curl || !l.masked || !l.backFace || !l.front || !l.back || !l.hideOnDrag || !l.hint) {
+        context_.log("pageCurl_main : the book gave it too few layers; it turns no page");
+        return;
+    }
+    context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
+    frontHolder_.thisG = l.front;
+    backHolder_.thisG = l.back;
+    backPicture_ = named("items_01_01", l.back->add<Image>(File{"images/p2_pagein.png"}, wholeScreen));
+    area_ = named("rebArea", l.back->add<Rect>(Frame{W / 2, H / 2, 2 * W, 2 * H}));
+    // Touchable, but it must not hide the page under it.
+    area_->isVisible = false;
+    area_->isHitTestable = true;
+    frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
+
+    underside_ = named("items_01_01", l.backFace->add<Rect>(Frame{W + W / 2, H / 2, W, H}, undersideLight));
+    shadowBelow_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W + 20, H / 2, stripWidth, H});
+    crease_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W - 30, H / 2, stripWidth, H});
+    crease_->path = {{{stripWidth, 0}, {stripWidth, 0}, {-stripWidth, 0}, {-stripWidth, 0}}}; // mirrored
+    for (const auto& layer : {l.curl, l.masked})
+        if (!layer->setMask(File{"imgAdd/mask.png"}, screenCentre))
+            context_.log("pageCurl_main : no mask for the turning page");
+    pageCurl_act(0);
+
+    context_.book.autoTurn = [this] {
+        const PictureBook& book = context_.book;
+        const auto jump = movesOf(book.curPage).jump;
+        if (book.readStyle == ReadStyle::automatic && jump)
+            context_.navigation.cleanGo(*jump + book.pageGap);
+    };
+    area_->onTouch([this](const TouchEvent& event) { return touch(event); });
+    auto& scheduler = context.engine.scheduler;
+    guideTimer_ = scheduler.every(10ms, [this] { pageCurl_guide(); });
+    guideTimer_.pause();
+    slideTimer_ = scheduler.every(10ms, [this] { pageCurl_auto_move(); });
+    slideTimer_.pause();
+}
+
+PageCurlMain::~PageCurlMain() {
+    context_.book.autoTurn = {};
+    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(underside_),
+                              Ref<>(shadowBelow_), Ref<>(crease_)})
+        if (made)
+            made->removeSelf();
+}
+
+void PageCurlMain::goTo(int page) {
+    if (!frontPicture_)
+        return;
+    slideTimer_.pause();
+    change_pic(page, page + 1);
+    atRest(page);
+}
+
+void PageCurlMain::atRest(int page) {
+    pageCurl_act(0);
+    if (options_.show)
+        options_.show(page);
+    showLayer(layers_.hint, true);
+}
+
+PageMoves& PageCurlMain::movesOf(int page) {
+    auto found = pageMoves.find(page);
+    if (found == pageMoves.end()) {
+        context_.log("pageCurl_main : the book has no entry for page {}", page);
+        found = pageMoves.emplace(page, PageMoves{}).first;
+    }
+    return found->second;
+}
+
+void PageCurlMain::enableTouch() const {
+    context_.book.touchAvail = true;
+}
+
+// The fold is at W + offset; the free edge of the turned part, twice as far from the page's edge, at W + 2 offset.
+void PageCurlMain::pageCurl_act(float offset) {
+    if (!underside_)
+        return;
+    offset = std::clamp(offset, -W, 0.f);
+    offset_ = offset;
+    const float fold = W + offset;
+    const float edge = W + 2 * offset;
+    const float turned = -offset; // the width of the underside
+    // Each mask lets through its left three quarters: the front up to the fold, the curl layer from the free edge on.
+    layers_.masked->maskX = W / 2 + offset;
+    layers_.curl->maskX = 2 * W + 2 * offset;
+
+    underside_->isVisible = turned >= 1;
+    const float restLeft = W, restRight = 2 * W; // where the underside's box stands
+    underside_->path = {{{fold - restLeft, 0}, {fold - restLeft, 0}, {edge - restRight, 0}, {edge - restRight, 0}}};
+
+    // Light falls from the left: the lifted page shades the page below near the fold, the more the higher it is.
+    const float lift = std::min(1.f, turned / 30) * std::min(1.f, fold / 60);
+    const float below = std::min(70.f, 12 + turned * 0.2f);
+    shadowBelow_->isVisible = lift > 0;
+    shadowBelow_->alpha = 0.9f * lift;
+    shadowBelow_->xScale = below / stripWidth;
+    shadowBelow_->x = fold + below / 2;
+
+    const float creaseWidth = std::min({46.f, turned * 0.4f, std::max(fold, 0.f)});
+    crease_->isVisible = creaseWidth >= 1;
+    crease_->alpha = 0.55f * std::min(1.f, turned / 20);
+    crease_->xScale = std::max(creaseWidth, 1.f) / stripWidth;
+    crease_->x = fold - creaseWidth / 2;
+}
+
+bool PageCurlMain::touch(const TouchEvent& event) {
+    const PictureBook& book = context_.book;
+    if (!book.touchAvail) {
+        context_.log("commonFuncs : touch is not avail totally");
+        return true;
+    }
+    if (book.autoRead_rock) {
+        context_.log("auto read / rock touch");
+        return true;
+    }
+    switch (event.phase) {
+    case TouchPhase::began: began(event); break;
+    case TouchPhase::moved: moved(event); break;
+    case TouchPhase::ended:
+    case TouchPhase::cancelled: ended(event); break;
+    }
+    return true;
+}
+
+void PageCurlMain::began(const TouchEvent& event) {
+    if (drag_.gotDelay && event.time - *drag_.gotDelay <= rapidDelay) {
+        context_.log("cannot touch this button now {}", (event.time - *drag_.gotDelay).count());
+        drag_.refused = true;
+        return;
+    }
+    drag_.refused = false;
+    drag_.gotDelay = event.time;
+    if (!havePageMove) {
+        showLayer(layers_.hideOnDrag, false);
+        slideTimer_.pause();
+        guideTimer_.pause();
+        if (hinting_) {
+            hinting_ = false;
+            pageCurl_act(0);
+        }
+        drag_.wayCheck = 0;
+        drag_.wayCheckDone = false;
+    }
+    drag_.isFocus = true;
+    context_.engine.display.touches().setFocus(area_, event.id);
+}
+
+void PageCurlMain::moved(const TouchEvent& event) {
+    if (drag_.refused || !drag_.isFocus || havePageMove)
+        return;
+    const float travel = event.travel().x;
+    if (++drag_.wayCheck < 2) {
+        context_.log("event.wayChecking");
+        return;
+    }
+    if (std::abs(travel) > PictureBook::pageTurnAvail - 5)
+        showLayer(layers_.hint, false);
+    if (!drag_.wayCheckDone) {
+        if (travel < 0)
+            direction_ = TurnWay::next;
+        else if (travel > 0)
+            direction_ = TurnWay::prev;
+        drag_.wayCheckDone = true;
+        drag_.reverseCheck = 0;
+        drag_.reverseCheckWith = event.position.x;
+        return;
+    }
+    if (++drag_.reverseCheck <= 2)
+        return;
+    drag_.reverseCheck = 0;
+    const float x = event.position.x;
+    const bool back = (direction_ == TurnWay::next && x > drag_.reverseCheckWith) ||
+                      (direction_ == TurnWay::prev && x < drag_.reverseCheckWith);
+    drag_.reverseCheckWith = x;
+    if (back) {
+        context_.log("reverse found!!!!!!!!!!!!!!!!!!!!!");
+        letGo();
+        endedAct(travel);
+    }
+}
+
+void PageCurlMain::ended(const TouchEvent& event) {
+    if (drag_.refused || !drag_.isFocus) {
+        drag_.refused = false;
+        return;
+    }
+    const float travel = event.travel().x;
+    if (std::abs(travel) > 10) {
+        context_.SB.autoPlay_reset_timer();
+        context_.SB.autoPlayBox_order = 1;
+    }
+    letGo();
+    if (!havePageMove)
+        endedAct(travel);
+    else
+        inPageSwipe(travel);
+}
+
+void PageCurlMain::letGo() {
+    drag_.isFocus = false;
+    context_.engine.display.touches().clearFocus();
+}
+
+void PageCurlMain::endedAct(float travel) {
+    context_.book.touchAvail = false;
+    if (context_.book.curPage != 1)
+        pageCurl_auto_check(travel);
+}
+
+void PageCurlMain::pageCurl_auto_check(float travel) {
+    const PictureBook& book = context_.book;
+    const float gap = std::abs(travel);
+    if (direction_ == TurnWay::next && book.curPage == book.allPage && gap > PictureBook::pageTurnAvail) {
+        context_.log("pageCurl_auto_check : this is end page");
+        showLayer(layers_.hint, true);
+        context_.book.touchAvail = false;
+        if (book.ui.close_cont)
+            book.ui.close_cont();
+        return;
+    }
+    if (direction_ == TurnWay::prev && book.curPage == options_.firstPage) {
+        context_.log("pageCurl_auto_check : this is first page");
+        enableTouch();
+        showLayer(layers_.hint, true);
+        return;
+    }
+    if (gap > PictureBook::pageTurnAvail) {
+        slideMode_ = SlideMode::turning;
+    } else {
+        atRest(book.curPage);
+    }
+    if (gap < PictureBook::pageTurnAvail) {
+        context_.log("pageCurl_auto_check / very shot move : {}", travel);
+        atRest(book.curPage);
+        enableTouch();
+        return;
+    }
+    if (options_.holdMovedPageTurn) {
+        if (direction_ == TurnWay::next)
+            ready_next();
+        else if (direction_ == TurnWay::prev)
+            ready_prev();
+        if (context_.book.autoTurn)
+            context_.book.autoTurn();
+        return;
+    }
+    if (!direction_) {
+        // Released before the drag ever showed a way: nothing to slide toward.
+        context_.log("pageCurl_auto_check : no way to turn");
+        atRest(book.curPage);
+        enableTouch();
+        return;
+    }
+    startSlide(travel);
+}
+
+void PageCurlMain::startSlide(float travel) {
+    const int page = context_.book.curPage;
+    if (slideMode_ == SlideMode::turning) {
+        if (options_.recordClose)
+            options_.recordClose();
+        showLayer(layers_.curl, true);
+        showLayer(layers_.front, true);
+        const int target = direction_ == TurnWay::next ? forwardTarget() : page - 1;
+        if (direction_ == TurnWay::prev && target >= 1) {
+            // The page before comes back over this one, from turned over to flat.
+            change_pic(target, page);
+            offsetBase_ = -W;
+        } else {
+            offsetBase_ = 0;
+        }
+        sounds.pageTurn_sound();
+        if (options_.turnStarted)
+            options_.turnStarted(*direction_, target);
+    }
+    offset_ = travel + offsetBase_;
+    slideTimer_.resume();
+}
+
+void PageCurlMain::pageCurl_auto_move() {
+    const bool turning = slideMode_ == SlideMode::turning;
+    const float step = turning ? slideStep : returnStep;
+    if (direction_ == TurnWay::next)
+        offset_ += turning ? -step : step;
+    else if (direction_ == TurnWay::prev)
+        offset_ += turning ? step : -step;
+    const float gap = options_.coverOutGap;
+    if (offset_ < -W + gap || offset_ > -gap) {
+        if (turning) {
+            offset_ < -W + gap ? go_next() : go_prev();
+        } else {
+            slideTimer_.pause();
+            enableTouch();
+        }
+        return;
+    }
+    pageCurl_act(offset_);
+}
+
+void PageCurlMain::pageCurl_guide() {
+    if (waitToShowNext < options_.actToShowNext) {
+        ++waitToShowNext;
+        return;
+    }
+    if (!context_.book.touchAvail || sliding())
+        return;
+    // A wobble between 0 and 20 px: the corner of the page lifts a little, to say that it turns.
+    const double seconds = std::chrono::duration<double>(context_.engine.scheduler.now()).count();
+    hinting_ = true;
+    showLayer(layers_.curl, true);
+    pageCurl_act(static_cast<float>(-10 - 10 * std::sin(2 * seconds)));
+}
+
+int PageCurlMain::forwardTarget() const {
+    const PictureBook& book = context_.book;
+    if (book.readStyle == ReadStyle::automatic)
+        if (const auto found = pageMoves.find(book.curPage); found != pageMoves.end() && found->second.jump)
+            return *found->second.jump;
+    return book.curPage + 1;
+}
+
+void PageCurlMain::ready_next() {
+    showLayer(layers_.curl, true);
+    showLayer(layers_.front, true);
+    autoTurnWay = TurnWay::next;
+    if (options_.recordClose)
+        options_.recordClose();
+    const int target = forwardTarget();
+    if (target > context_.book.allPage) {
+        context_.log("ready_next : this is end page");
+        enableTouch();
+        return;
+    }
+    direction_ = TurnWay::next;
+    offsetBase_ = 0;
+    change_pic(context_.book.curPage, target);
+    coverScale_check(true);
+    if (options_.turnStarted)
+        options_.turnStarted(TurnWay::next, target);
+}
+
+void PageCurlMain::ready_prev() {
+    showLayer(layers_.front, false);
+    autoTurnWay = TurnWay::prev;
+    if (options_.recordClose)
+        options_.recordClose();
+    const int target = context_.book.curPage - 1;
+    if (target <= 0) {
+        context_.log("ready_prev : this is first page");
+        return;
+    }
+    direction_ = TurnWay::prev;
+    offsetBase_ = -W;
+    change_pic(target, context_.book.curPage);
+    pageCurl_act(-W);
+    coverScale_check(false);
+    if (options_.turnStarted)
+        options_.turnStarted(TurnWay::prev, target);
+}
+
+void PageCurlMain::coverScale_check(bool zoomNext) {
+    const Ref<Group>& back = layers_.back;
+    if (zoomNext) {
+        const PageMoves& next = movesOf(context_.book.curPage + 1);
+        if (!next.data.empty() && !next.data_convert.empty()) {
+            back->setScale(2);
+            back->moveTo(next.data_convert.front());
+            return;
+        }
+        if (!next.data.empty())
+            context_.log("coverScale_check : page {} has moves but no place to show", context_.book.curPage + 1);
+    } else {
+        layers_.front->setScale(1);
+        layers_.front->moveTo({});
+    }
+    back->setScale(1);
+    back->moveTo({});
+}
+
+void PageCurlMain::go_next() {
+    const int target = forwardTarget();
+    if (target > context_.book.allPage) {
+        context_.log("go_next : this is end page");
+        slideTimer_.pause();
+        enableTouch();
+        showLayer(layers_.hint, true);
+        return;
+    }
+    slideTimer_.pause();
+    if (coverBack_page) {
+        change_pic(coverPage, backPage);
+        coverBack_page = false;
+    } else {
+        change_pic(target, target + 1);
+    }
+    enableTouch();
+    showLayer(layers_.curl, false);
+    context_.navigation.whereFrom = context_.book.curPage;
+    atRest(target);
+    if (target != context_.book.allPage) {
+        if (context_.book.readStyle != ReadStyle::automatic)
+            guideTimer_.resume();
+        waitToShowNext = 0;
+    }
+    if (options_.turnEnded)
+        options_.turnEnded(target);
+}
+
+void PageCurlMain::go_prev() {
+    const int target = context_.book.curPage - 1;
+    slideTimer_.pause();
+    if (target <= 0) {
+        context_.log("go_prev : this is first page");
+        enableTouch();
+        return;
+    }
+    if (coverBack_page) {
+        change_pic(3, 4);
+        coverBack_page = false;
+    } else {
+        change_pic(target, target + 1);
+    }
+    enableTouch();
+    context_.navigation.whereFrom = context_.book.curPage;
+    atRest(target);
+    if (context_.book.readStyle != ReadStyle::automatic) {
+        waitToShowNext = 0;
+        guideTimer_.resume();
+    }
+    if (options_.turnEnded)
+        options_.turnEnded(target);
+}
+
+void PageCurlMain::inPageSwipe(float travel) {
+    const float gap = std::abs(travel);
+    const int page = context_.book.curPage;
+    const auto turn = [this](TurnWay way) {
+        havePageMove = false;
+        autoTurnWay = way;
+        if (context_.book.autoTurn)
+            context_.book.autoTurn();
+    };
+    if (travel < 0 && gap > PictureBook::pageTurnAvail) {
+        const auto from = context_.navigation.whereFrom;
+        if (from.value_or(0) < page) {
+            PageMoves& moves = movesOf(page);
+            ++moves.step;
+            context_.log("pageCurl_main / pageMove step : {}", moves.step);
+            if (moves.step <= static_cast<int>(moves.data.size())) {
+                if (const auto& act = moves.data[moves.step - 1])
+                    act();
+                return;
+            }
+            context_.log("call next page");
+        }
+        turn(TurnWay::next);
+    } else if (travel > 0 && gap > PictureBook::pageTurnAvail) {
+        turn(TurnWay::prev);
+    } else {
+        context_.log("pageCurl_main / aniTouch / thisGap : {}", gap);
+    }
+}
+
+void PageCurlMain::change_pic(int front, int back) {
+    if (auto made = reUse::reUseItems(context_, backPicture_, backHolder_, "1", back))
+        backPicture_ = made;
+    if (auto made = reUse::reUseItems(context_, frontPicture_, frontHolder_, "1", front))
+        frontPicture_ = made;
+}
+
+void reLoadPage(SharedContext& context, int page) {
+    context.navigation.cleanGo(page);
+}
+
+} // namespace tolvank
