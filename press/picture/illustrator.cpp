@@ -194,9 +194,15 @@ struct Illustrator::Book {
             if (!figure.on)
                 continue;
             const auto holder = std::ranges::find(scene.figures, figure.on->figure, &FigureState::name);
-            if (holder == scene.figures.end() || holder->on)
-                throw Fault(figure.place, fmt::format("`{}` is not in the picture to hold `{}`, or is held itself",
-                                                      figure.on->figure, figure.name));
+            // A held figure may hold another (a bird on a bough with something in its beak), but no deeper.
+            const auto holdersHolder = holder == scene.figures.end() || !holder->on
+                                           ? scene.figures.end()
+                                           : std::ranges::find(scene.figures, holder->on->figure, &FigureState::name);
+            if (holder == scene.figures.end() || (holder->on && (holdersHolder == scene.figures.end() ||
+                                                                 holdersHolder->on)))
+                throw Fault(figure.place,
+                            fmt::format("`{}` is not in the picture to hold `{}`, or is held by one who is held",
+                                        figure.on->figure, figure.name));
             const auto& drawing = drawingOf(figureFile(characterOf(holder->name).drawing));
             for (const auto& pose : {std::optional(holder->pose), holder->then}) {
                 if (!pose)
@@ -291,27 +297,33 @@ struct Illustrator::Book {
         const auto anchorOf = [&](const Placed& held) {
             return holderOf(held)->cast->layerAt(time, step).anchor(held.cast->state->on->anchor);
         };
-        for (auto& each : placed) {
-            if (!each.cast->state->on)
-                continue;
-            const auto holder = holderOf(each);
-            const auto* anchor = anchorOf(each);
-            const auto at = anchor ? anchor->at : engine::Point{};
-            const auto size = static_cast<float>(holder->cast->state->size);
-            each.drawn = holder->drawn + engine::Point{at.x * size, at.y * size};
-            each.feet = each.drawn;
-        }
+        // Held in one that stands (1), or in one that is held itself (2): the first are placed first.
+        const auto depthOf = [&](const Placed& each) {
+            return !each.cast->state->on ? 0 : holderOf(each)->cast->state->on ? 2 : 1;
+        };
+        for (const int depth : {1, 2})
+            for (auto& each : placed) {
+                if (depthOf(each) != depth)
+                    continue;
+                const auto holder = holderOf(each);
+                const auto* anchor = anchorOf(each);
+                const auto at = anchor ? anchor->at : engine::Point{};
+                const auto size = static_cast<float>(holder->cast->state->size);
+                each.drawn = holder->drawn + engine::Point{at.x * size, at.y * size};
+                each.feet = each.drawn;
+            }
         std::vector<const Placed*> order;
         for (const auto& each : placed)
             if (!each.cast->state->on)
                 order.push_back(&each);
         std::ranges::stable_sort(order, {}, [](const Placed* each) { return each->feet.y; });
-        for (const auto& each : placed)
-            if (each.cast->state->on) {
-                const auto holder = std::ranges::find(order, &*holderOf(each));
-                const auto* anchor = anchorOf(each);
-                order.insert(anchor && anchor->inside ? holder : holder + 1, &each);
-            }
+        for (const int depth : {1, 2})
+            for (const auto& each : placed)
+                if (depthOf(each) == depth) {
+                    const auto holder = std::ranges::find(order, &*holderOf(each));
+                    const auto* anchor = anchorOf(each);
+                    order.insert(anchor && anchor->inside ? holder : holder + 1, &each);
+                }
 
         for (const auto* each : order) {
             const auto& layer = each->cast->layerAt(time, step);

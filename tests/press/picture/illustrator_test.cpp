@@ -69,6 +69,8 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
         {"{backdrop: room, figures: {tiger: {}}}", "{figures: {mouse: {on: tiger.tail}}}",
          "007.yaml:13: `tiger` has no anchor `tail` in its pose `walk`"},
         {"{backdrop: room}", "{figures: {mouse: {on: cat.back}}}", "007.yaml:13: `cat` is not in the picture"},
+        {"{backdrop: room, figures: {oak: {}, bird: {on: oak.branch}, cheese: {on: bird.beak}}}",
+         "{figures: {mouse: {on: cheese.top}}}", "007.yaml:13: `cheese` is not in the picture to hold `mouse`, or is held"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { Illustrator(parseTale(withScenes(each.title, each.third)), art); }, FailsWith(each.fault))
@@ -148,6 +150,19 @@ TEST(Illustrator, HeldThingsFollowTheirHolder) {
         EXPECT_NEAR(baby.x, (across * 1104 - 52) * 0.5, 20) << across;
         EXPECT_NEAR(baby.y, (0.9 * 737 - 150) * 0.5, 30) << across;
     }
+}
+
+TEST(Illustrator, AHeldFigureCanHoldAnother) {
+    const auto picture = [](bool cheese) {
+        const auto figures = fmt::format("{{oak: {{at: [0.5, 0.95]}}, bird: {{on: oak.branch}}{}}}",
+                                         cheese ? ", cheese: {on: bird.beak, pose: held}" : "");
+        return Illustrator(parseTale(withScenes("{backdrop: meadow, figures: " + figures + "}", "{}")), art)
+            .preview(2, 0.5);
+    };
+    // The cheese hangs at the beak of the bird on the bough, and in front of the tree's crown.
+    const auto cheese = middleOfChange(picture(false), picture(true));
+    EXPECT_NEAR(cheese.x, (0.5 * 1104 + 262 + 50 + 20) * 0.5, 12);
+    EXPECT_NEAR(cheese.y, (0.95 * 737 - 340 - 50) * 0.5, 12);
 }
 
 } // namespace
