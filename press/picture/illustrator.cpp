@@ -198,8 +198,8 @@ struct Illustrator::Book {
             const auto holdersHolder = holder == scene.figures.end() || !holder->on
                                            ? scene.figures.end()
                                            : std::ranges::find(scene.figures, holder->on->figure, &FigureState::name);
-            if (holder == scene.figures.end() || (holder->on && (holdersHolder == scene.figures.end() ||
-                                                                 holdersHolder->on)))
+            if (holder == scene.figures.end() ||
+                (holder->on && (holdersHolder == scene.figures.end() || holdersHolder->on)))
                 throw Fault(figure.place,
                             fmt::format("`{}` is not in the picture to hold `{}`, or is held by one who is held",
                                         figure.on->figure, figure.name));

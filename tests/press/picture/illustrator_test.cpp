@@ -70,7 +70,8 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
          "007.yaml:13: `tiger` has no anchor `tail` in its pose `walk`"},
         {"{backdrop: room}", "{figures: {mouse: {on: cat.back}}}", "007.yaml:13: `cat` is not in the picture"},
         {"{backdrop: room, figures: {oak: {}, bird: {on: oak.branch}, cheese: {on: bird.beak}}}",
-         "{figures: {mouse: {on: cheese.top}}}", "007.yaml:13: `cheese` is not in the picture to hold `mouse`, or is held"},
+         "{figures: {mouse: {on: cheese.top}}}",
+         "007.yaml:13: `cheese` is not in the picture to hold `mouse`, or is held"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { Illustrator(parseTale(withScenes(each.title, each.third)), art); }, FailsWith(each.fault))
