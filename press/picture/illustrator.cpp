@@ -194,15 +194,16 @@ struct Illustrator::Book {
             if (!figure.on)
                 continue;
             const auto holder = std::ranges::find(scene.figures, figure.on->figure, &FigureState::name);
-            // A held figure may hold another (a bird on a bough with something in its beak), but no deeper.
-            const auto holdersHolder = holder == scene.figures.end() || !holder->on
-                                           ? scene.figures.end()
-                                           : std::ranges::find(scene.figures, holder->on->figure, &FigureState::name);
-            if (holder == scene.figures.end() ||
-                (holder->on && (holdersHolder == scene.figures.end() || holdersHolder->on)))
+            if (holder == scene.figures.end())
                 throw Fault(figure.place,
-                            fmt::format("`{}` is not in the picture to hold `{}`, or is held by one who is held",
-                                        figure.on->figure, figure.name));
+                            fmt::format("`{}` is not in the picture to hold `{}`", figure.on->figure, figure.name));
+            // A holder may itself be held, as a rider's staff on a horse, but not round in a ring.
+            auto above = holder;
+            for (std::size_t steps = 0; above != scene.figures.end() && above->on; ++steps) {
+                if (above->name == figure.name || steps > scene.figures.size())
+                    throw Fault(figure.place, fmt::format("`{}` is held round in a ring", figure.name));
+                above = std::ranges::find(scene.figures, above->on->figure, &FigureState::name);
+            }
             const auto& drawing = drawingOf(figureFile(characterOf(holder->name).drawing));
             for (const auto& pose : {std::optional(holder->pose), holder->then}) {
                 if (!pose)
@@ -297,33 +298,37 @@ struct Illustrator::Book {
         const auto anchorOf = [&](const Placed& held) {
             return holderOf(held)->cast->layerAt(time, step).anchor(held.cast->state->on->anchor);
         };
-        // Held in one that stands (1), or in one that is held itself (2): the first are placed first.
+        // Holders before what they hold, so that a rider's staff follows the rider on the horse.
         const auto depthOf = [&](const Placed& each) {
-            return !each.cast->state->on ? 0 : holderOf(each)->cast->state->on ? 2 : 1;
+            std::size_t depth = 0;
+            for (const auto* at = &each; at->cast->state->on; at = &*holderOf(*at))
+                ++depth;
+            return depth;
         };
-        for (const int depth : {1, 2})
-            for (auto& each : placed) {
-                if (depthOf(each) != depth)
-                    continue;
-                const auto holder = holderOf(each);
-                const auto* anchor = anchorOf(each);
-                const auto at = anchor ? anchor->at : engine::Point{};
-                const auto size = static_cast<float>(holder->cast->state->size);
-                each.drawn = holder->drawn + engine::Point{at.x * size, at.y * size};
-                each.feet = each.drawn;
-            }
+        std::vector<Placed*> held;
+        for (auto& each : placed)
+            if (each.cast->state->on)
+                held.push_back(&each);
+        std::ranges::stable_sort(held, {}, [&](const Placed* each) { return depthOf(*each); });
+        for (auto* heldOne : held) {
+            auto& each = *heldOne;
+            const auto holder = holderOf(each);
+            const auto* anchor = anchorOf(each);
+            const auto at = anchor ? anchor->at : engine::Point{};
+            const auto size = static_cast<float>(holder->cast->state->size);
+            each.drawn = holder->drawn + engine::Point{at.x * size, at.y * size};
+            each.feet = each.drawn;
+        }
         std::vector<const Placed*> order;
         for (const auto& each : placed)
             if (!each.cast->state->on)
                 order.push_back(&each);
         std::ranges::stable_sort(order, {}, [](const Placed* each) { return each->feet.y; });
-        for (const int depth : {1, 2})
-            for (const auto& each : placed)
-                if (depthOf(each) == depth) {
-                    const auto holder = std::ranges::find(order, &*holderOf(each));
-                    const auto* anchor = anchorOf(each);
-                    order.insert(anchor && anchor->inside ? holder : holder + 1, &each);
-                }
+        for (const auto* each : held) {
+            const auto holder = std::ranges::find(order, &*holderOf(*each));
+            const auto* anchor = anchorOf(*each);
+            order.insert(anchor && anchor->inside ? holder : holder + 1, each);
+        }
 
         for (const auto* each : order) {
             const auto& layer = each->cast->layerAt(time, step);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/paint/draw_list.h"
+#include "engine/paint/region.h"
 
 #include <pixman.h>
 
 namespace engine {
 
-/// Touches only `area`, which lies inside the item's own.
-void compose(const DrawItem& item, const PixelRect& area, pixman_image_t* screen);
+/// Touches only `where`, which lies inside the item's own area. `screen` is pixman's view of `surface`.
+void compose(const DrawItem& item, Region& where, const Surface& surface, pixman_image_t* screen);
 
 } // namespace engine

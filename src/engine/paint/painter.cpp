@@ -72,10 +72,8 @@ Painter::Work Painter::paint(DrawList& list, const Surface& surface) {
         pixman_fill(surface.pixels, surface.stride, 32, rect.left, rect.top, rect.width(), rect.height(),
                     black.pixel());
     const auto screen = viewOf(surface, PIXMAN_x8r8g8b8);
-    for (auto& [item, where] : strokes | std::views::reverse) {
-        where.confine(screen.get());
-        compose(*item, where.extents(), screen.get());
-    }
+    for (auto& [item, where] : strokes | std::views::reverse)
+        compose(*item, where, surface, screen.get());
     return work;
 }
 

@@ -62,16 +62,15 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
         const char *title, *third, *fault;
     } cases[] = {
         {"{backdrop: attic}", "{}", "007.yaml:5: there is no drawing `backdrops/attic.svg`"},
-        {"{backdrop: room, figures: {dragon: {}}}", "{}", "007.yaml:5: there is no figure `dragon`"},
+        {"{backdrop: room, figures: {no-such-figure: {}}}", "{}", "007.yaml:5: there is no figure `no-such-figure`"},
         {"{backdrop: room, figures: {tiger: {pose: fly}}}", "{}",
          "007.yaml:5: `tiger` has no pose `fly`; it has `walk`"},
         {"{backdrop: room, figures: {granny: {face: grin}}}", "{}", "007.yaml:5: `granny` has no face `grin`"},
         {"{backdrop: room, figures: {tiger: {}}}", "{figures: {mouse: {on: tiger.tail}}}",
          "007.yaml:13: `tiger` has no anchor `tail` in its pose `walk`"},
         {"{backdrop: room}", "{figures: {mouse: {on: cat.back}}}", "007.yaml:13: `cat` is not in the picture"},
-        {"{backdrop: room, figures: {oak: {}, bird: {on: oak.branch}, cheese: {on: bird.beak}}}",
-         "{figures: {mouse: {on: cheese.top}}}",
-         "007.yaml:13: `cheese` is not in the picture to hold `mouse`, or is held"},
+        {"{backdrop: room, figures: {dog: {on: granny.hand}, granny: {on: dog.back}}}", "{}",
+         "007.yaml:5: `dog` is held round in a ring"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { Illustrator(parseTale(withScenes(each.title, each.third)), art); }, FailsWith(each.fault))
@@ -153,17 +152,27 @@ TEST(Illustrator, HeldThingsFollowTheirHolder) {
     }
 }
 
-TEST(Illustrator, AHeldFigureCanHoldAnother) {
-    const auto picture = [](bool cheese) {
-        const auto figures = fmt::format("{{oak: {{at: [0.5, 0.95]}}, bird: {{on: oak.branch}}{}}}",
-                                         cheese ? ", cheese: {on: bird.beak, pose: held}" : "");
-        return Illustrator(parseTale(withScenes("{backdrop: meadow, figures: " + figures + "}", "{}")), art)
-            .preview(2, 0.5);
+TEST(Illustrator, WhatARiderHoldsFollowsTheRiderOnTheMount) {
+    const auto babyIn = [](const std::string& figures) {
+        const auto picture = [&](bool baby) {
+            return Illustrator(parseTale(withScenes("{backdrop: room, figures: {" + figures +
+                                                        (baby ? ", baby: {on: granny.arms}" : "") + "}}",
+                                                    "{}")),
+                               art)
+                .preview(2, 0.5);
+        };
+        return middleOfChange(picture(false), picture(true));
     };
-    // The cheese hangs at the beak of the bird on the bough, and in front of the tree's crown.
-    const auto cheese = middleOfChange(picture(false), picture(true));
-    EXPECT_NEAR(cheese.x, (0.5 * 1104 + 262 + 50 + 20) * 0.5, 12);
-    EXPECT_NEAR(cheese.y, (0.95 * 737 - 340 - 50) * 0.5, 12);
+    for (const double across : {0.3, 0.7}) {
+        const auto riding =
+            babyIn(fmt::format("horse: {{at: [{}, 0.9]}}, granny: {{on: horse.back, pose: carry}}", across));
+        // The same as if the carrier stood where the horse's back is.
+        const auto standing = babyIn(
+            fmt::format("granny: {{at: [{}, {}], pose: carry}}", (across * 1104 - 10) / 1104, (0.9 * 737 - 212) / 737));
+        EXPECT_NEAR(riding.x, standing.x, 2) << across;
+        EXPECT_NEAR(riding.y, standing.y, 2) << across;
+        EXPECT_NEAR(riding.x, (across * 1104 - 10 - 52) * 0.5, 20) << across;
+    }
 }
 
 } // namespace
