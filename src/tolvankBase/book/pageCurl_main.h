@@ -50,7 +50,8 @@ struct PageMoves {
     std::optional<int> jump; ///< In automatic reading, the book page that follows this one.
 };
 
-/// The seven groups of the host, in the roles of the stacking above. All are required.
+/// The seven groups of the host, in the roles of the stacking above. All are required. The engine moves `masked`,
+/// `front` and `curl` sideways as a page turns, and sets the scale and place of `front` and `back` in a held turn.
 struct PageLayers {
     Ref<Group> curl;       ///< Shown when a turn starts, hidden when a forward turn ends.
     Ref<Group> masked;     ///< Cut at the fold; the engine puts nothing into it.
@@ -146,6 +147,7 @@ private:
     void endedAct(float travel);
     void pageCurl_auto_check(float travel);
     void startSlide(float travel);
+    void draw(float offset, Milliseconds glide);
     void pageCurl_auto_move();
     void pageCurl_guide();
     void ready_next();
