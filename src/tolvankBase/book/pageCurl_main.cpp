@@ -41,12 +41,18 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
     context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
     frontHolder_.thisG = l.front;
     backHolder_.thisG = l.back;
-    backPicture_ = named("items_01_01", l.back->add<Image>(File{"images/p2_pagein.png"}, wholeScreen));
+    if (options_.makePage)
+        build(backBuilt_, l.back, 2);
+    else
+        backPicture_ = named("items_01_01", l.back->add<Image>(File{"images/p2_pagein.png"}, wholeScreen));
     area_ = named("rebArea", l.back->add<Rect>(Frame{W / 2, H / 2, 2 * W, 2 * H}));
     // Touchable, but it must not hide the page under it.
     area_->isVisible = false;
     area_->isHitTestable = true;
-    frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
+    if (options_.makePage)
+        build(frontBuilt_, l.front, 1);
+    else
+        frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
 
     underside_ = named("items_01_01", l.backFace->add<Rect>(Frame{W + W / 2, H / 2, W, H}, undersideLight));
     shadowBelow_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W + 20, H / 2, stripWidth, H});
@@ -76,14 +82,14 @@ PageCurlMain::~PageCurlMain() {
     context_.book.autoTurn = {};
     if (shellClick_)
         context_.sounds.click_sound = *shellClick_;
-    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(underside_),
-                              Ref<>(shadowBelow_), Ref<>(crease_)})
+    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(frontBuilt_),
+                              Ref<>(backBuilt_), Ref<>(underside_), Ref<>(shadowBelow_), Ref<>(crease_)})
         if (made)
             made->removeSelf();
 }
 
 void PageCurlMain::goTo(int page) {
-    if (!frontPicture_)
+    if (!underside_)
         return;
     slideTimer_.pause();
     change_pic(page, page + 1);
@@ -523,10 +529,27 @@ void PageCurlMain::inPageSwipe(float travel) {
 }
 
 void PageCurlMain::change_pic(int front, int back) {
+    if (options_.makePage) {
+        build(backBuilt_, layers_.back, back);
+        build(frontBuilt_, layers_.front, front);
+        return;
+    }
     if (auto made = reUse::reUseItems(context_, backPicture_, backHolder_, "1", back))
         backPicture_ = made;
     if (auto made = reUse::reUseItems(context_, frontPicture_, frontHolder_, "1", front))
         frontPicture_ = made;
+}
+
+// Page 0 shows nothing there, as with the pictures.
+void PageCurlMain::build(Ref<Group>& built, const Ref<Group>& layer, int page) {
+    if (built)
+        built->removeSelf();
+    built = layer->add<Group>();
+    layer->insertAt(0, built); // below the touch area
+    if (page == 0)
+        built->isVisible = false;
+    else
+        options_.makePage(*built, page);
 }
 
 void reLoadPage(SharedContext& context, int page) {

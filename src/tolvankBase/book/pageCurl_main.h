@@ -69,6 +69,10 @@ struct PageTurnOptions {
     /// Shows that page, which is now current: after a turn the new page, after a cancelled drag the same. The host
     /// sets `curPage` here; the engine never does.
     std::function<void(int page)> show;
+    /// Builds that page into the group, as a whole-screen page in the group's coordinates, in place of its picture
+    /// "images/p" + page + "_pagein.png". Called for the front and the back page whenever they change, each time into
+    /// a new group. Unset: the pictures.
+    std::function<void(Group& into, int page)> makePage;
     /// Stops any recording; called before every turn.
     std::function<void()> recordClose;
     /// The book's first page (1 + `getGap`(`shelveNum` - 1)): it cannot be turned back.
@@ -156,6 +160,7 @@ private:
     void go_prev();
     void inPageSwipe(float travel);
     void change_pic(int front, int back);
+    void build(Ref<Group>& built, const Ref<Group>& layer, int page);
     void coverScale_check(bool zoomNext);
     int forwardTarget() const;
     PageMoves& movesOf(int page);
@@ -167,6 +172,7 @@ private:
     PageLayers& layers_ = options_.layers;
     PictureHolder frontHolder_, backHolder_;
     Ref<Image> frontPicture_, backPicture_;
+    Ref<Group> frontBuilt_, backBuilt_; ///< The pages that `makePage` built.
     Ref<> area_;
     Ref<Image> shadowBelow_, crease_;
     Ref<Rect> underside_;

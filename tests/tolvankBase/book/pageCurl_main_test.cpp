@@ -111,6 +111,24 @@ TEST_F(PageTurn, TheSlidingPageMovesAsFarInEveryFrame) {
     }
 }
 
+TEST_F(PageTurn, PagesMayBeBuiltByTheBookItself) {
+    std::vector<int> built;
+    options.makePage = [&](Group& into, int page) {
+        built.push_back(page);
+        into.add<Rect>(wholeScreen, Color::hex(pageColor(page) ^ 0x0000ff));
+    };
+    build(3);
+    EXPECT_THAT(built, ElementsAre(2, 1, 4, 3));
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(3) ^ 0x0000ff));
+    swipe(-40);
+    wait(500ms);
+    EXPECT_THAT(pixel(1270, 400), IsColor(pageColor(4) ^ 0x0000ff, 12)) << "the next page shows under the turning one";
+    wait(2s);
+    EXPECT_THAT(built, ElementsAre(2, 1, 4, 3, 5, 4));
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(4) ^ 0x0000ff));
+    EXPECT_EQ(back->memberCount(), 2u) << "the page and the touch area, nothing left over";
+}
+
 TEST_F(PageTurn, ARightwardDragBringsThePageBeforeBackOverThisOne) {
     build(5);
     swipe(40);
