@@ -9,8 +9,9 @@
 //     back      the page under the turning one, and the touch area
 //     masked    holds `front`: the turning page, cut at the fold by its mask
 //       front
-//     backFace  the page's underside as it turns over, and the shadow it casts on the page below
-//     curl      the shading of the fold, cut at the page's free edge by its mask
+//     backFace  the page's underside as it turns over
+//     curl      the shadow that the lifted page casts on the page below, and the shading of the fold, cut at the
+//               page's free edge by its mask
 //     hideOnDrag, hint   the host's own: the first is hidden when a drag starts, the second while a page turns
 //
 // and makes the engine once for the book, after `curPage`, `allPage` and `pageGap` of the shared context's `book` are
@@ -55,7 +56,7 @@ struct PageMoves {
 struct PageLayers {
     Ref<Group> curl;       ///< Shown when a turn starts, hidden when a forward turn ends.
     Ref<Group> masked;     ///< Cut at the fold; the engine puts nothing into it.
-    Ref<Group> backFace;   ///< Receives the underside and its shadow.
+    Ref<Group> backFace;   ///< Receives the underside.
     Ref<Group> front;      ///< Receives the front page picture; hidden when a held backward turn is prepared.
     Ref<Group> back;       ///< Receives the back page picture and the touch area.
     Ref<Group> hideOnDrag; ///< Hidden when a drag starts, and left so.
