@@ -139,6 +139,7 @@ TEST_F(Curl, BackgroundPicturesAndAPageShownAgain) {
     const auto before = over->memberCount();
     enter(4, 4);
     EXPECT_EQ(cleared, 1) << "no curl: the page goes on at once";
+    EXPECT_EQ(logged("page 4 is shown again, without a curl"), 1);
     EXPECT_EQ(over->memberCount(), before);
 }
 

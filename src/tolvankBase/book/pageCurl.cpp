@@ -11,6 +11,19 @@ File pictureFile(std::string_view prefix, int number, bool background) {
     return File{fmt::format("imgAdd/{}_{}.png", prefix, number)};
 }
 
+Ref<Container> clip(Group& group) {
+    auto made = group.add<Container>(wholeScreen);
+    made->moveTo({});
+    made->anchorX = made->anchorY = 0;
+    return made;
+}
+
+/// Only the stretch from `left` to `right` of the group shows.
+void cutTo(Container& clip, float left, float right) {
+    clip.width = std::max(right - left, 1.f);
+    clip.anchorX = -left / clip.width;
+}
+
 Ref<Image> picture(Group& group, const File& file, Point at, std::string name) {
     auto made = named(std::move(name), group.add<Image>(file, Frame{at.x, at.y, W, H}));
     made->attach<CornerTarget>();
@@ -61,8 +74,10 @@ CurlTable make(SharedContext& context, Group& group, std::string_view prefix, co
     CurlTable curl;
     curl.shadow = group.add<Image>(File{"imgAdd/shadow.png"}, Frame{W + shadowWidth / 2, H / 2, shadowWidth, H});
     curl.shadow->isVisible = false;
-    curl.front = picture(group, file, screenCentre, "page_1");
-    curl.backFace = picture(group, file, {W + W / 2, H / 2}, "page_2");
+    curl.frontClip = clip(group);
+    curl.front = picture(*curl.frontClip, file, screenCentre, "page_1");
+    curl.backFaceClip = clip(group);
+    curl.backFace = picture(*curl.backFaceClip, file, {W + W / 2, H / 2}, "page_2");
     if (entryOf(page, beforePage) == CurlEntry::backwards) {
         curl.prev =
             named("page_prev", group.add<Image>(pictureFile(prefix, page + 1, background), Frame{W / 2, 369, W, H}));
@@ -107,9 +122,16 @@ void pageCurl_tick(const CurlTable& curl) {
     const float v = curl.backFace->path[3].x + W;
     curl.front->maskX = 20 + v / 2;
     curl.backFace->maskX = 20 + v / 2 - W;
+    const float fold = W + 20 + v / 2; // the masks' edge on the screen
+    if (curl.frontClip && curl.backFaceClip) {
+        float edge = fold;
+        for (size_t k = 0; k < 4; ++k) // the underside's far edge, the leftmost of its corners
+            edge = std::min(edge, (k < 2 ? W : 2 * W) + curl.backFace->path[k].x);
+        cutTo(*curl.frontClip, 0, fold);
+        cutTo(*curl.backFaceClip, std::max(edge, 0.f), fold);
+    }
     if (!curl.shadow)
         return;
-    const float fold = W + 20 + v / 2; // the masks' edge on the screen
     const float turned = std::max(0.f, W - fold);
     const float width = std::min(90.f, 10 + turned * 0.12f);
     curl.shadow->isVisible = turned > 1 && fold > 0;

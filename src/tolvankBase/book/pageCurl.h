@@ -25,7 +25,9 @@ struct CurlTable {
     Ref<Image> backFace; ///< "page_2": its underside, the same picture mirrored and lit, one screen to the right.
     Ref<Image> prev;     ///< "page_prev": the page behind, only when the page was entered backwards.
     Ref<Image> shadow;   ///< The soft shadow that the lifted page casts on the page below.
-    Ref<Rect> dragBack;  ///< The handle, hidden, at the centre.
+    /// Each holds one picture and shows only what its mask lets through, so that no more is drawn than shows.
+    Ref<Container> frontClip, backFaceClip;
+    Ref<Rect> dragBack; ///< The handle, hidden, at the centre.
 };
 
 /// How the page was entered, seen from the page the curl was last built on.

@@ -28,6 +28,14 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
         context_.log("pageCurl_main : the book gave it too few layers; it turns no page");
         return;
     }
+    if (!(options_.coverOutGap >= 0 && options_.coverOutGap < W / 2)) {
+        context_.log("pageCurl_main : a coverOutGap of {} leaves the page no way to slide; it is 0",
+                     options_.coverOutGap);
+        options_.coverOutGap = 0;
+    }
+    if (options_.actToShowNext < 0)
+        options_.actToShowNext = 0;
+    shellClick_ = context_.sounds.click_sound;
     context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
     frontHolder_.thisG = l.front;
     backHolder_.thisG = l.back;
@@ -63,6 +71,8 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
 
 PageCurlMain::~PageCurlMain() {
     context_.book.autoTurn = {};
+    if (shellClick_)
+        context_.sounds.click_sound = *shellClick_;
     for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(underside_),
                               Ref<>(shadowBelow_), Ref<>(crease_)})
         if (made)
@@ -104,8 +114,8 @@ void PageCurlMain::pageCurl_act(float offset) {
     offset = std::clamp(offset, -W, 0.f);
     offset_ = offset;
     const float fold = W + offset;
-    const float edge = W + 2 * offset;
-    const float turned = -offset; // the width of the underside
+    const float edge = std::max(W + 2 * offset, 0.f); // past the page's left edge nothing shows
+    const float turned = fold - edge;                 // the width of the underside
     // Each mask lets through its left three quarters: the front up to the fold, the curl layer from the free edge on.
     layers_.masked->maskX = W / 2 + offset;
     layers_.curl->maskX = 2 * W + 2 * offset;

@@ -72,7 +72,7 @@ struct PageTurnOptions {
     std::function<void()> recordClose;
     /// The book's first page (1 + `getGap`(`shelveNum` - 1)): it cannot be turned back.
     int firstPage = 1;
-    /// How near the screen's edge the sliding page comes before the turn completes, 0 or more.
+    /// How near the screen's edge the sliding page comes before the turn completes: 0 or more, less than W / 2.
     float coverOutGap = 0;
     /// Ticks of 10 ms after a finished turn before the idle hint lifts the page's corner.
     int actToShowNext = 300;
@@ -84,7 +84,7 @@ struct PageTurnOptions {
     std::function<void(int page)> turnEnded;
 };
 
-/// The engine's sounds, each on a button channel; `move` also puts `ui_open.mp3` in place of the shared click.
+/// The engine's sounds, each on a button channel. While the engine lives, "effect/ui_open.mp3" is the shared click.
 struct TurnSounds {
     ButtonSound slide_sound;
     ButtonSound pageTurn_sound;
@@ -102,7 +102,7 @@ public:
     /// layer shows page 1 and the back layer page 2 until `goTo`.
     PageCurlMain(SharedContext& context, PageTurnOptions options);
     PageCurlMain(const PageCurlMain&) = delete;
-    /// The shared `autoTurn` goes with it.
+    /// The shared `autoTurn` goes with it, and the shared click is the shell's again.
     ~PageCurlMain();
 
     /// Shows that page at rest, with the next one behind it, and tells the host through `show`.
@@ -174,6 +174,7 @@ private:
     float offsetBase_ = 0;
     float offset_ = 0;
     bool hinting_ = false;
+    std::optional<ButtonSound> shellClick_;
     Timer slideTimer_, guideTimer_;
 };
 

@@ -199,6 +199,42 @@ TEST_F(PageTurn, AReleaseBeforeAnyWayWasFoundSlidesNowhere) {
     EXPECT_FALSE(turner->sliding());
     EXPECT_TRUE(context.book.touchAvail);
     EXPECT_THAT(shown, ElementsAre(3));
+    EXPECT_EQ(logged("pageCurl_auto_check : no way to turn"), 1);
+}
+
+TEST_F(PageTurn, AGapThatLeavesNoWayToSlideIsRefused) {
+    for (float gap : {700.f, -5.f, std::numeric_limits<float>::quiet_NaN()}) {
+        lines.clear();
+        options.coverOutGap = gap;
+        build(3);
+        EXPECT_EQ(logged("leaves the page no way to slide"), 1) << gap;
+        wait(2s);
+        swipe(-40);
+        wait(3s);
+        EXPECT_THAT(shown, ElementsAre(4)) << gap;
+    }
+}
+
+TEST_F(PageTurn, AfterATurnTheIdlePageLiftsItsEdgeUntilTouched) {
+    options.actToShowNext = 100;
+    build(3);
+    swipe(-40);
+    wait(2200ms);
+    ASSERT_THAT(shown, ElementsAre(4));
+    wait(600ms);
+    EXPECT_EQ(turner->offset(), 0) << "not yet";
+    wait(400ms);
+    float lowest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        wait(frameTime);
+        lowest = std::min(lowest, turner->offset());
+        EXPECT_GE(turner->offset(), -20);
+    }
+    EXPECT_LT(lowest, -15) << "a wobble of up to 20 px";
+    press(Place{640, 400});
+    EXPECT_EQ(turner->offset(), 0);
+    EXPECT_THAT(pixel(1278, 400), IsColor(pageColor(4)));
+    release();
 }
 
 TEST_F(PageTurn, InPageMovesPlayFirstOnAPageEnteredForwards) {
@@ -242,6 +278,16 @@ TEST_F(PageTurn, AutoTurnJumpsOnlyInAutomaticReading) {
 
     reLoadPage(context, 9);
     EXPECT_THAT(built, ElementsAre("page_9", "page_9")) << "built afresh";
+}
+
+TEST_F(PageTurn, ABookWithoutItsLayersTurnsNothingAndSaysSo) {
+    options.layers.masked = {};
+    build(3);
+    EXPECT_EQ(logged("the book gave it too few layers"), 1);
+    swipe(-60);
+    wait(3s);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(back->memberCount(), 0u);
 }
 
 TEST_F(PageTurn, HeldTurnsArePreparedAtOnceAndLeftToTheHost) {
