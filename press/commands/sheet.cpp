@@ -208,8 +208,7 @@ void addSheet(CLI::App& app, const Sources& sources) {
             const auto cells = stockCells(sources);
             const auto squareColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells.size()) * 0.8)));
             writeWhole(*out, sheetOf(cells, std::max(6, squareColumns)));
-        }
-        else if (*part != 0)
+        } else if (*part != 0)
             writeWhole(*out, sheetOf(partCells(sources, *book, *part, 4), 2));
         else
             writeWhole(*out, sheetOf(taleCells(sources, *book), 3));
