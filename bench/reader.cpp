@@ -1,5 +1,7 @@
 // What a tale costs in the reader, at 1280 x 800: the CPU of the whole process, the time of each frame, the memory,
 // and how well the parts keep their time. The book is packed first, by the press in a process of its own.
+//
+// The machine may be shared: each run also tells what copying one whole frame costs on it then, to judge the rest by.
 
 #include "app/story_app.h"
 #include "engine/io/zip.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -36,6 +39,25 @@ double residentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+/// The median time of copying a whole frame of pixels onto another, in milliseconds.
+double frameCopyMs(PixelSize window) {
+    const Bitmap from(window);
+    Bitmap to(window);
+    std::vector<double> times;
+    for (int copy = 0; copy < 101; ++copy) {
+        const auto begun = Clock::now();
+        std::ranges::copy(from.pixels(), to.pixels().begin());
+        benchmark::DoNotOptimize(to.pixels().data());
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    }
+    return median(std::move(times));
 }
 
 /// The documents folder of a child who has fetched the book.
@@ -98,7 +120,9 @@ void twentySecondsOfATale(benchmark::State& state) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
         }
         state.counters["CPU s"] = cpuSeconds() - cpuBefore;
+        state.counters["frame copy ms"] = frameCopyMs(reading.setup.window);
         std::ranges::sort(frameMs);
+        state.counters["frame median ms"] = frameMs[frameMs.size() / 2];
         state.counters["frame p99 ms"] = frameMs[frameMs.size() * 99 / 100];
         state.counters["frame max ms"] = frameMs.back();
         state.counters["frames"] = static_cast<double>(frameMs.size());
@@ -116,7 +140,7 @@ void aWholeTale(benchmark::State& state) {
         double peak = 0;
         double afterTwentySeconds = 0;
         const double atEntry = residentMegabytes();
-        double worstLateness = 0;
+        std::vector<double> lateness; // Of each part from the second on, early ones below 0.
         Milliseconds due = scheduler.now();
         int part = 0;
         Milliseconds nextSample = 0ms;
@@ -124,7 +148,8 @@ void aWholeTale(benchmark::State& state) {
             reading.frame(16ms);
             if (reading.part() != part) {
                 part = reading.part();
-                worstLateness = std::max(worstLateness, std::abs(static_cast<double>((scheduler.now() - due).count())));
+                if (part > 1)
+                    lateness.push_back(static_cast<double>((scheduler.now() - due).count()));
                 due += reading.shell.context.SB.sound_basket_length() + SoundBasket::autoPlay_gap;
                 if (part == 1)
                     due = scheduler.now() + reading.shell.context.SB.sound_basket_length() + SoundBasket::autoPlay_gap;
@@ -137,11 +162,19 @@ void aWholeTale(benchmark::State& state) {
                 nextSample += 1s;
             }
         }
+        const double atEnd = residentMegabytes();
         state.counters["parts"] = part;
-        state.counters["part start worst ms"] = worstLateness;
-        state.counters["resident peak MB"] = peak;
+        std::vector<double> offTime;
+        std::ranges::transform(lateness, std::back_inserter(offTime), [](double late) { return std::abs(late); });
+        state.counters["part start worst ms"] = std::ranges::max(offTime);
+        state.counters["part start median ms"] = median(std::move(offTime));
+        // Any drift shows as a lag that grows from the first parts to the last.
+        state.counters["part start lag first ms"] = lateness.front();
+        state.counters["part start lag last ms"] = lateness.back();
+        state.counters["resident peak MB"] = std::max(peak, atEnd);
         state.counters["resident at entry MB"] = atEntry;
-        state.counters["resident growth MB"] = residentMegabytes() - afterTwentySeconds;
+        state.counters["resident at end MB"] = atEnd;
+        state.counters["resident growth MB"] = atEnd - afterTwentySeconds;
     }
     state.SetLabel("target: each part within 20 ms, under 80 MB resident, no growth");
 }

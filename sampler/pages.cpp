@@ -3,6 +3,7 @@
 #include "codes/code_4/code_4.h"
 #include "sampler/index.h"
 #include "sampler/pages/bars.h"
+#include "sampler/pages/book.h"
 #include "sampler/pages/pages.h"
 #include "sampler/pages/quiz.h"
 #include "tolvankBase/services/navigation.h"
@@ -34,6 +35,8 @@ const std::vector<SamplerPage>& samplerPages() {
         {"quiz_older", "Older quiz", &defineOlderQuiz, tolvank::pageName::quiz},
         {"bar", "Control bar", &definePlain<BarPage>},
         {"olderbar", "Older bar", &definePlain<OlderBarPage>},
+        {"curl", "Page curl", &definePlain<CurlPage>},
+        {"book", "Page turning", &definePlain<BookPage>},
     };
     return pages;
 }

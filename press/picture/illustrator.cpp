@@ -194,9 +194,16 @@ struct Illustrator::Book {
             if (!figure.on)
                 continue;
             const auto holder = std::ranges::find(scene.figures, figure.on->figure, &FigureState::name);
-            if (holder == scene.figures.end() || holder->on)
-                throw Fault(figure.place, fmt::format("`{}` is not in the picture to hold `{}`, or is held itself",
-                                                      figure.on->figure, figure.name));
+            if (holder == scene.figures.end())
+                throw Fault(figure.place,
+                            fmt::format("`{}` is not in the picture to hold `{}`", figure.on->figure, figure.name));
+            // A holder may itself be held, as a rider's staff on a horse, but not round in a ring.
+            auto above = holder;
+            for (std::size_t steps = 0; above != scene.figures.end() && above->on; ++steps) {
+                if (above->name == figure.name || steps > scene.figures.size())
+                    throw Fault(figure.place, fmt::format("`{}` is held round in a ring", figure.name));
+                above = std::ranges::find(scene.figures, above->on->figure, &FigureState::name);
+            }
             const auto& drawing = drawingOf(figureFile(characterOf(holder->name).drawing));
             for (const auto& pose : {std::optional(holder->pose), holder->then}) {
                 if (!pose)
@@ -291,9 +298,20 @@ struct Illustrator::Book {
         const auto anchorOf = [&](const Placed& held) {
             return holderOf(held)->cast->layerAt(time, step).anchor(held.cast->state->on->anchor);
         };
-        for (auto& each : placed) {
-            if (!each.cast->state->on)
-                continue;
+        // Holders before what they hold, so that a rider's staff follows the rider on the horse.
+        const auto depthOf = [&](const Placed& each) {
+            std::size_t depth = 0;
+            for (const auto* at = &each; at->cast->state->on; at = &*holderOf(*at))
+                ++depth;
+            return depth;
+        };
+        std::vector<Placed*> held;
+        for (auto& each : placed)
+            if (each.cast->state->on)
+                held.push_back(&each);
+        std::ranges::stable_sort(held, {}, [&](const Placed* each) { return depthOf(*each); });
+        for (auto* heldOne : held) {
+            auto& each = *heldOne;
             const auto holder = holderOf(each);
             const auto* anchor = anchorOf(each);
             const auto at = anchor ? anchor->at : engine::Point{};
@@ -306,12 +324,11 @@ struct Illustrator::Book {
             if (!each.cast->state->on)
                 order.push_back(&each);
         std::ranges::stable_sort(order, {}, [](const Placed* each) { return each->feet.y; });
-        for (const auto& each : placed)
-            if (each.cast->state->on) {
-                const auto holder = std::ranges::find(order, &*holderOf(each));
-                const auto* anchor = anchorOf(each);
-                order.insert(anchor && anchor->inside ? holder : holder + 1, &each);
-            }
+        for (const auto* each : held) {
+            const auto holder = std::ranges::find(order, &*holderOf(*each));
+            const auto* anchor = anchorOf(*each);
+            order.insert(anchor && anchor->inside ? holder : holder + 1, each);
+        }
 
         for (const auto* each : order) {
             const auto& layer = each->cast->layerAt(time, step);

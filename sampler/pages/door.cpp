@@ -1,6 +1,6 @@
-// A door over a little room: it swings open by itself, and the buttons close it and open it again. The room's sun
-// sparkles once the door has let the page be touched.
-#include "engine/display/rect.h"
+// A door over a little room where a cat and a mouse wait: it swings open by itself, and the buttons close it and open
+// it again. The room sparkles once the door has let the page be touched.
+#include "engine/display/image.h"
 #include "sampler/pages/toys.h"
 #include "tolvankBase/services/commonFuncs.h"
 #include "tolvankBase/services/shared_context.h"
@@ -9,10 +9,8 @@ namespace sampler {
 
 DoorPage::DoorPage(Page& shown, PageItems&)
     : SamplerScreen(shown, "Door", "The door opens by itself; Close and Open play it again") {
-    g_items->add<Rect>(Frame{W / 2, 400, W, 753}, Color::hex(0xbfe0e8));
-    g_items->add<Rect>(Frame{W / 2, 700, W, 200}, Color::hex(0x8cc06a));
-    g_items->add<Circle>(Point{W / 2, 330}, 90.f, Color::hex(0xf2b632));
-    auto gate = label(*g_items, {W / 2, 520}, "", 26);
+    g_items->add<Image>(File("imgAdd/sampler/door_room.png"), Frame{W / 2, 400, W, 753});
+    auto gate = label(*g_items, {W / 2, 720}, "", 26);
 
     door::doorMake(*g_items, holder_);
     door::init(vars_, holder_, context, engine_);
@@ -25,7 +23,7 @@ DoorPage::DoorPage(Page& shown, PageItems&)
         gate->text = open ? "the page may be touched" : "";
         if (open && !*wasOpen) {
             context.sounds.good_sound();
-            emitterMake(emitters, "imgAdd/sampler/sparkle", {W / 2, 330}, g_items);
+            emitterMake(emitters, "imgAdd/sampler/sparkle", {640, 360}, g_items);
         }
         *wasOpen = open;
     });

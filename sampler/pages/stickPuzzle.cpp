@@ -1,7 +1,7 @@
-// Pictures cut into pieces and shuffled: a landscape into five strips of a row, an owl's pine into four bands of a
-// column, and a fox's meadow into a grid of nine. Drag a piece along its strip (or about the grid): it swaps with
-// every piece it reaches. Pieces in their own places show in colour. Put them all in order and the puzzle locks and
-// bursts of confetti go off.
+// Pictures cut into pieces and shuffled: the race of the hare and the tortoise into five strips of a row, an owl's
+// pine into four bands of a column, and a fox's meadow into a grid of nine. Drag a piece along its strip (or about
+// the grid): it swaps with every piece it reaches. Pieces in their own places show in colour. Put them all in order
+// and the puzzle locks and bursts of confetti go off.
 #include "combine/stickPuzzle.h"
 
 #include "sampler/pages/toys.h"

@@ -54,7 +54,7 @@ private:
     combine::stickPuzzle::Funcs funcs_;
 };
 
-/// A landscape cut into five strips of a row.
+/// The race of the hare and the tortoise, cut into five strips of a row.
 class RowPuzzlePage : public PuzzlePage {
 public:
     RowPuzzlePage(Page& shown, PageItems& items);

@@ -178,6 +178,22 @@ TEST_F(Puzzle, APieceRefusesAPressWithinTenOfItsLast) {
     EXPECT_EQ(logged("cannot touch this button now"), 1);
 }
 
+TEST_F(Puzzle, APuzzleInOrderIsSolvedAtTheFirstReleaseOnly) {
+    auto record = stickPuzzle::make(context, engine, {}, *g_slices, description(1, Way::X), true);
+    ASSERT_TRUE(record);
+    int bingos = 0;
+    stickPuzzle::move(*record, engine, touchForce,
+                      {.bingo = [&bingos] { ++bingos; }, .drag_lockAll = [&record] { lockAll(*record); }});
+    wait(1s);
+    EXPECT_EQ(record->slices[0]->effect.kind, Effect::Kind::none) << "in its own slot, in colour";
+    EXPECT_EQ(bingos, 0) << "not solved before a release";
+    tap(record->centre(1));
+    EXPECT_EQ(bingos, 1);
+    wait(20ms);
+    tap(record->centre(1)); // locked
+    EXPECT_EQ(bingos, 1);
+}
+
 TEST_F(Puzzle, DescriptionsThatCannotBeLaidOutAreRefused) {
     auto fine = description(4, Way::XY);
     struct Case {

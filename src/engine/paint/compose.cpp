@@ -1,7 +1,10 @@
 #include "engine/paint/compose.h"
 
+#include "engine/paint/blend.h"
 #include "engine/paint/pixman_image.h"
 #include "engine/paint/warp.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -62,7 +65,33 @@ Source coverageOf(const DrawItem& item, const PixelRect& area) {
 
 } // namespace
 
-void compose(const DrawItem& item, const PixelRect& area, pixman_image_t* screen) {
+bool goesOnRowByRow(const DrawItem& item) {
+    return item.patch.bitmap() && item.patch.fit() == Patch::Fit::pixelForPixel && !item.stencil &&
+           item.blend == Blend::normal;
+}
+
+void composeRow(const DrawItem& item, int y, int left, int right, const Surface& surface) {
+    const Bitmap& bitmap = *item.patch.bitmap();
+    const PixelRect& place = item.patch.area();
+    const auto from = bitmap.pixels().subspan(static_cast<std::size_t>(y - place.top) * bitmap.width() +
+                                                  static_cast<std::size_t>(left - place.left),
+                                              static_cast<std::size_t>(right - left));
+    Pixel* to = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.stride + left;
+    if (item.hidesWhatIsBeneath())
+        std::ranges::copy(from, to);
+    else
+        overRow(from, {to, from.size()}, item.alpha);
+}
+
+void compose(const DrawItem& item, Region& where, const Surface& surface, pixman_image_t* screen) {
+    if (goesOnRowByRow(item)) {
+        for (const PixelRect& rect : where.rects())
+            for (int y = rect.top; y < rect.bottom; ++y)
+                composeRow(item, y, rect.left, rect.right, surface);
+        return;
+    }
+    where.confine(screen);
+    const PixelRect area = where.extents();
     const auto operation = item.hidesWhatIsBeneath()       ? PIXMAN_OP_SRC
                            : item.blend == Blend::multiply ? PIXMAN_OP_MULTIPLY
                                                            : PIXMAN_OP_OVER;

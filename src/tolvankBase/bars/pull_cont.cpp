@@ -109,6 +109,15 @@ Picker::Picker(Needs needs, Group& holder, const Layout& layout, std::optional<L
     btn_->onTouch([this](const TouchEvent& event) { return pull_cont(event); });
 }
 
+Picker::~Picker() {
+    std::vector<Ref<>> parts{glow_, btn_};
+    parts.insert(parts.end(), move_childs.begin(), move_childs.end());
+    parts.insert(parts.end(), move_pushs.begin(), move_pushs.end());
+    for (const auto& part : parts)
+        if (part)
+            part->removeSelf();
+}
+
 bool Picker::pull_cont(const TouchEvent& event) {
     auto& touches = btn_->display().touches();
     if (event.phase == TouchPhase::began) {
@@ -117,8 +126,8 @@ bool Picker::pull_cont(const TouchEvent& event) {
     } else if (touches.focus() == btn_ && event.phase == TouchPhase::moved) {
         moved(event);
     } else if (touches.focus() == btn_ && event.isRelease()) {
-        ended();
         touches.clearFocus();
+        ended();
     }
     return true;
 }
@@ -168,16 +177,11 @@ void Picker::ended() {
         needs_.TBT.move(move_childs[k],
                         {{.t = 200ms, .y = placedY_[k], .xs = 0.9f, .ys = 0.9f, .a = 0, .e = Ease::outQuad}});
     const auto chosen = choice_.release();
-    if (chosen) {
-        save(*chosen);
-        showMark(*chosen, true);
-        if (needs_.chosen)
-            needs_.chosen();
-    } else {
-        showMark(choice_.pushNum_before(), false);
-    }
+    showMark(choice_.pushNum_before(), chosen.has_value());
     glow_->isVisible = false;
     pressCheck_.release();
+    if (chosen)
+        save(*chosen);
 }
 
 void Picker::openLook() {
@@ -207,11 +211,14 @@ void Picker::showMark(Language language, bool bounce) {
                                             {.t = 100ms, .e = Ease::outQuad, .d = 100ms}});
 }
 
+// Last, since building the page again may end a bar that lies on it.
 void Picker::save(Language language) {
     if (setting_ == PickerSetting::voice)
         needs_.settings.put(setting::voice, language);
     else
         needs_.settings.put(setting::text, language);
+    if (needs_.chosen)
+        needs_.chosen();
     if (needs_.curPage() != 1 && needs_.reLoadPage)
         needs_.reLoadPage();
 }

@@ -102,6 +102,8 @@ public:
     /// Starts from the saved language, whose mark alone shows.
     Picker(Needs needs, Group& holder, const Layout& layout, std::optional<Language> saved);
     Picker(const Picker&) = delete;
+    /// Takes its parts away with it.
+    ~Picker();
 
     const Ref<>& button() const { return btn_; }
     const PullCont& choice() const { return choice_; }

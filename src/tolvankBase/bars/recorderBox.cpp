@@ -19,14 +19,17 @@ constexpr Size flagSize{81, 81};
 constexpr Size glowSize{89, 86};
 constexpr Size markSize{41, 42};
 
+/// The item of the language display: the empty frame, or the flag of the recording's language.
 std::size_t flagItem(const RecorderSlot& slot) {
-    switch (slot.flag.value_or(Language::vi)) {
+    if (!slot.flag)
+        return 0;
+    switch (bookLanguage(slot.flag)) {
     case Language::ch: return 1;
-    case Language::en: return 2;
     case Language::ko: return 3;
+    case Language::en:
     case Language::vi: break;
     }
-    return 0;
+    return 2;
 }
 
 } // namespace
@@ -118,6 +121,9 @@ void RecorderBox::paintAll() {
 }
 
 RecorderBox::~RecorderBox() {
+    for (const auto& slot : slots_)
+        if (slot.state.group)
+            slot.state.group->removeSelf();
     needs_.recordings.rec_playing_stopID.cancel();
     needs_.book.ui.recin_g.clear();
 }

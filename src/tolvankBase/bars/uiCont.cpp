@@ -77,6 +77,11 @@ UiCont::UiCont(SharedContext& context, const Ref<Group>& holder, Options options
 }
 
 UiCont::~UiCont() {
+    // Its parts go with it, since their listeners would find it gone.
+    for (const auto& group :
+         {group_bar_, btn_code_g_, readStyle_g[0].group, readStyle_g[1].group, readStyle_g[2].group})
+        if (group)
+            group->removeSelf();
     auto& ui = context_.book.ui;
     ui.close_cont = nullptr;
     ui.btn_rec_cont = nullptr;
@@ -186,21 +191,16 @@ Language UiCont::textLanguage() {
 }
 
 // The groups stand at the origin with their parts elsewhere: a release counts within 400 of the part pressed. They
-// do not shrink, since they would shrink towards the screen's corner; the pressed button does instead.
+// do not shrink, since they would shrink towards the screen's corner; a pressed button of the bar bobs instead.
 void UiCont::makeGroupButton(const Ref<Group>& group, Button button) {
     auto pressed = std::make_shared<Ref<>>();
     button.touch_began = [this, group, pressed, began = std::move(button.touch_began)](const TouchEvent& event) {
         *pressed = partAt(*group, event.position);
         for (const auto& pressable : {btn_exit, btn_list, btn_init, btn_rec})
             if (*pressed == pressable)
-                TBT.move(pressable, moveData::pressed);
+                TBT.move(pressable,
+                         {{.t = 100ms, .xs = 0.9f, .ys = 0.9f, .e = Ease::outExpo}, {.e = Ease::outQuint, .d = 100ms}});
         began(event);
-    };
-    button.touch_act = [this, pressed, act = std::move(button.touch_act)](const TouchEvent& event) {
-        for (const auto& pressable : {btn_exit, btn_list, btn_init, btn_rec})
-            if (*pressed == pressable)
-                TBT.move(pressable, moveData::released);
-        act(event);
     };
     button.reachFrom = [pressed] { return *pressed ? (*pressed)->contentBounds().centre() : Point{}; };
     button.uiTouchAway = true;
@@ -264,6 +264,8 @@ void UiCont::readStyle_act(ReadStyle style, int page) {
     auto& book = context_.book;
     book.readStyle = style;
     if (style == ReadStyle::automatic) {
+        if (showHide_)
+            btn_rec_cont(); // The strip goes with its button.
         book.autoRead_rock = true;
         voiceAndText_g->isVisible = false;
         btn_rec->isVisible = false;

@@ -1,6 +1,11 @@
 // The control bar of a page-turning picture book: a wooden strip along the bottom, shown and hidden by the badge in
 // its corner and dragged up to the top and back, with the reading styles on the book's page 3, the voice and text
 // pickers, the recorder slots, and the ways to leave the book, to go home and to read it again.
+//
+//     UiCont bar{context, overThePages, {.pages = {.pagesStartToRead = 4, .pagesGotoReadAgain = 3}}};
+//     // and for every page shown:
+//     context.book.curPage = page;
+//     bar.prepare(page - context.book.pageGap);
 #pragma once
 
 #include "engine/display/text.h"
@@ -52,7 +57,8 @@ public:
 
     /// Builds the bar into the holder, hidden, with its badge, its reading-style choices and its recorder slots, and
     /// fills `close_cont` and `btn_rec_cont` of the book's controls. Expects `readStyle`, `curPage`, `allPage`,
-    /// `pageGap` and `recordAvailHowmany` of the book to be set; the dialog is the shell's, above the holder.
+    /// `pageGap` and `recordAvailHowmany` of the book to be set. The dialog is the shell's: a bar over the pages lies
+    /// below it in the shell's group, as `context.uiGroup->insertAt(0, holder)` puts it.
     UiCont(SharedContext& context, const Ref<Group>& holder, Options options);
     UiCont(const UiCont&) = delete;
     ~UiCont();

@@ -34,6 +34,10 @@ UiCont_backUp::UiCont_backUp(SharedContext& context, const Ref<Group>& holder, O
 }
 
 UiCont_backUp::~UiCont_backUp() {
+    for (const Ref<>& part : {Ref<>(g_.readStyle), Ref<>(g_.record), pop_back, Ref<>(g_.closeSet), Ref<>(g_.lanPanel),
+                              Ref<>(g_.infoAndClose)})
+        if (part)
+            part->removeSelf();
     context_.book.ui.control_avail = nullptr;
     context_.book.ui.close_cont = nullptr;
 }
@@ -203,6 +207,8 @@ void UiCont_backUp::close_cont() {
         hide_choose_lanSet();
         break;
     }
+    ui_info->isVisible = true;
+    // Automatic reading is left for the cover, last, since the turn may end a bar that lies on the page.
     auto& book = context_.book;
     if (book.readStyle == ReadStyle::automatic && book.curPage != book.allPage - 1) {
         context_.log("auto is blocked");
@@ -213,7 +219,6 @@ void UiCont_backUp::close_cont() {
         book.readStyle = ReadStyle::by;
         go_readAgain();
     }
-    ui_info->isVisible = true;
 }
 
 void UiCont_backUp::releaseMenuLock() {
@@ -290,8 +295,9 @@ void UiCont_backUp::go_readAgain() {
     context_.SB.autoPlay_reset_timer();
     prepare();
     coverBack_page = true;
-    options_.host.autoTurn(AutoTurnWay::back);
+    // Before the turn, which may end a bar that lies on the page.
     context_.book.readStyle = ReadStyle::by;
+    options_.host.autoTurn(AutoTurnWay::back);
 }
 
 void UiCont_backUp::read(ReadStyle style) {

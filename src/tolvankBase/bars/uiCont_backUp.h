@@ -1,6 +1,11 @@
 // The older controls of a picture book, laid over its pages: an info button that opens the language panel, a close
 // button that opens read again and the bookshelf over a dim backdrop, the reading styles on the book's main page, and
 // a record panel at the right edge that drives the single-file recorder.
+//
+//     UiCont_backUp bar{context, overThePages, {.host = {.autoTurn = [&](UiCont_backUp::AutoTurnWay way) { ... }}}};
+//     // and for every page shown:
+//     context.book.curPage = page;
+//     bar.prepare();
 #pragma once
 
 #include "engine/animation/emitter.h"
@@ -46,6 +51,7 @@ public:
 
     /// Builds everything into the holder and makes the single-file recorder; all shows until the first `prepare`.
     /// The book's main page, with the reading styles, is `pageGap` + 3; the pages after it have the record panel.
+    /// A bar over the pages lies in the shell's group below the dialog: `context.uiGroup->insertAt(0, holder)`.
     UiCont_backUp(SharedContext& context, const Ref<Group>& holder, Options options);
     UiCont_backUp(const UiCont_backUp&) = delete;
     ~UiCont_backUp();

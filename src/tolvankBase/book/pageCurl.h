@@ -19,13 +19,21 @@
 
 namespace tolvank {
 
+/// A box that cuts a curl picture where it folds, and the group in it that holds the picture in place.
+struct CurlClip {
+    Ref<Container> box;
+    Ref<Group> inside;
+};
+
 /// What `make` builds into the group. `front` and `backFace` are the handle's followers.
 struct CurlTable {
     Ref<Image> front;    ///< "page_1": the page being turned, flat at first.
     Ref<Image> backFace; ///< "page_2": its underside, the same picture mirrored and lit, one screen to the right.
     Ref<Image> prev;     ///< "page_prev": the page behind, only when the page was entered backwards.
     Ref<Image> shadow;   ///< The soft shadow that the lifted page casts on the page below.
-    Ref<Rect> dragBack;  ///< The handle, hidden, at the centre.
+    /// Each holds one picture and shows only what its mask lets through, so that no more is drawn than shows.
+    CurlClip frontClip, backFaceClip;
+    Ref<Rect> dragBack; ///< The handle, hidden, at the centre.
 };
 
 /// How the page was entered, seen from the page the curl was last built on.

@@ -62,13 +62,15 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
         const char *title, *third, *fault;
     } cases[] = {
         {"{backdrop: attic}", "{}", "007.yaml:5: there is no drawing `backdrops/attic.svg`"},
-        {"{backdrop: room, figures: {dragon: {}}}", "{}", "007.yaml:5: there is no figure `dragon`"},
+        {"{backdrop: room, figures: {no-such-figure: {}}}", "{}", "007.yaml:5: there is no figure `no-such-figure`"},
         {"{backdrop: room, figures: {tiger: {pose: fly}}}", "{}",
          "007.yaml:5: `tiger` has no pose `fly`; it has `walk`"},
         {"{backdrop: room, figures: {granny: {face: grin}}}", "{}", "007.yaml:5: `granny` has no face `grin`"},
         {"{backdrop: room, figures: {tiger: {}}}", "{figures: {mouse: {on: tiger.tail}}}",
          "007.yaml:13: `tiger` has no anchor `tail` in its pose `walk`"},
         {"{backdrop: room}", "{figures: {mouse: {on: cat.back}}}", "007.yaml:13: `cat` is not in the picture"},
+        {"{backdrop: room, figures: {dog: {on: granny.hand}, granny: {on: dog.back}}}", "{}",
+         "007.yaml:5: `dog` is held round in a ring"},
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { Illustrator(parseTale(withScenes(each.title, each.third)), art); }, FailsWith(each.fault))
@@ -147,6 +149,29 @@ TEST(Illustrator, HeldThingsFollowTheirHolder) {
         // The carrying arm holds the baby at the carrier's right, a little below the shoulders.
         EXPECT_NEAR(baby.x, (across * 1104 - 52) * 0.5, 20) << across;
         EXPECT_NEAR(baby.y, (0.9 * 737 - 150) * 0.5, 30) << across;
+    }
+}
+
+TEST(Illustrator, WhatARiderHoldsFollowsTheRiderOnTheMount) {
+    const auto babyIn = [](const std::string& figures) {
+        const auto picture = [&](bool baby) {
+            return Illustrator(parseTale(withScenes("{backdrop: room, figures: {" + figures +
+                                                        (baby ? ", baby: {on: granny.arms}" : "") + "}}",
+                                                    "{}")),
+                               art)
+                .preview(2, 0.5);
+        };
+        return middleOfChange(picture(false), picture(true));
+    };
+    for (const double across : {0.3, 0.7}) {
+        const auto riding =
+            babyIn(fmt::format("horse: {{at: [{}, 0.9]}}, granny: {{on: horse.back, pose: carry}}", across));
+        // The same as if the carrier stood where the horse's back is.
+        const auto standing = babyIn(
+            fmt::format("granny: {{at: [{}, {}], pose: carry}}", (across * 1104 - 10) / 1104, (0.9 * 737 - 212) / 737));
+        EXPECT_NEAR(riding.x, standing.x, 2) << across;
+        EXPECT_NEAR(riding.y, standing.y, 2) << across;
+        EXPECT_NEAR(riding.x, (across * 1104 - 10 - 52) * 0.5, 20) << across;
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(SlotsOnDevice, RecordPlayAndForgetAReading) {
             box.tap(1);
             seen.push_back(box.slot(1).tape_status);
         });
-        at(2200ms, [&, book = book.get()] {
+        at(2600ms, [&, book = book.get()] {
             seen.push_back(box.slot(1).tape_status);
             box.deleteTape(1);
             tapeAfterDelete = book->context.settings.read(pictureBookIdentity).tapes[5].at(0);

@@ -81,6 +81,17 @@ TEST_F(OlderBar, ThePanelOpensOnTheSavedLanguagesAndOKKeepsThemWithoutATap) {
     EXPECT_EQ(saved().text, ko);
 }
 
+TEST_F(OlderBar, ALanguageThatPictureBooksLackReadsAsEnglishAndStaysSaved) {
+    context.settings.put(setting::text, vi);
+    build();
+    showPage(5);
+    tap("ui_info");
+    EXPECT_TRUE(lit("ui_t_en") && lit("ui_v_ko"));
+    tap("ui_ok");
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(saved().text, vi);
+}
+
 TEST_F(OlderBar, CancelKeepsNothingAndABlockedChineseRefusesTaps) {
     build({.block_ch = true});
     showPage(5);

@@ -20,6 +20,11 @@ struct Bar : testing::Test, tests::BookShell {
         book.allPage = 12;
         book.recordAvailHowmany = 3;
         context.back.onKeyEvent_act = [this] { ++leftBook; };
+        makeBar();
+    }
+
+    void makeBar() {
+        bar.reset();
         bar = std::make_unique<UiCont>(
             context, holder,
             UiCont::Options{
@@ -124,6 +129,17 @@ TEST_F(Bar, AutoPlayShowsTheBarWithoutItsPickersAndReadAgainGivesThemBack) {
     EXPECT_EQ(bar->jumpPageAdd, 0);
 }
 
+TEST_F(Bar, AutoPlayClosesAnOpenStripWithItsButton) {
+    showBar();
+    tap("btn_rec");
+    bar->prepare(3);
+    wait(700ms);
+    tap("readStyle_3");
+    wait(300ms);
+    EXPECT_FALSE(bar->recorderStripShows());
+    EXPECT_FALSE(find("recin_1"));
+}
+
 TEST_F(Bar, PickersStartOnTheSavedLanguageAndSaveASlideChoice) {
     showBar();
     EXPECT_TRUE(find("push_ko"));
@@ -151,15 +167,45 @@ TEST_F(Bar, PickersStartOnTheSavedLanguageAndSaveASlideChoice) {
     EXPECT_EQ(find("readStyle_name_1").as<Text>()->text, "我来读") << "the choices are labelled in the text language";
 }
 
+TEST_F(Bar, ALanguageThatPictureBooksLackReadsAsEnglishAndStaysSaved) {
+    settings.put(setting::voice, vi);
+    makeBar();
+    showBar();
+    EXPECT_TRUE(find("push_en"));
+    EXPECT_FALSE(find("push_ko"));
+    slideTo("btn_voice", 2);
+    EXPECT_EQ(reloads, 0) << "English is the current choice";
+    EXPECT_EQ(saved().voice, vi);
+    slideTo("btn_voice", 1);
+    EXPECT_EQ(saved().voice, ch);
+}
+
 TEST_F(Bar, OnPageOneAChoiceIsSavedButNothingIsBuiltAgain) {
     context.book.curPage = 1;
+    bar->prepare(1);
     showBar();
+    EXPECT_FALSE(find("pageLabel")) << "page 1 shows no labels";
+    EXPECT_FALSE(find("btn_init"));
     slideTo("btn_text", 3);
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(saved().text, ko);
     slideTo("btn_text", 2);
     EXPECT_EQ(saved().text, en);
     EXPECT_EQ(reloads, 0);
+}
+
+TEST_F(Bar, DockedAtTheTopThePickersOpenDownwards) {
+    showBar();
+    drag(Point{950, 760}, Point{950, 30});
+    wait(300ms);
+    const Point at = locate("btn_voice");
+    press(at);
+    moveTo({at.x, at.y + PullCont::optionPitch + 10});
+    wait(100ms);
+    EXPECT_GT(locate("lan_ch_2").y, at.y) << "Chinese opens below the button";
+    release();
+    wait(300ms);
+    EXPECT_EQ(saved().voice, ch);
 }
 
 TEST_F(Bar, HoldingAPickerOpensItAndLettingGoThereChangesNothing) {
@@ -226,6 +272,22 @@ TEST_F(Bar, TheStripSwapsThePickersForTheSlotsThatRecordAndPlay) {
     EXPECT_EQ(playing(rec_channel), "");
     EXPECT_FALSE(find("recin_2"));
     EXPECT_TRUE(find("btn_voice"));
+}
+
+TEST_F(Bar, ARecordingGoesOnUnderTheClosedStripUntilReadAgainSavesIt) {
+    showBar();
+    tap("btn_rec");
+    wait(300ms);
+    tap("recin_3");
+    tap("btn_rec");
+    wait(300ms);
+    engine.recorder.advance(300ms);
+    EXPECT_EQ(bar->slots().slot(3).tape_status, TapeStatus::nowRecording);
+    tap("btn_init");
+    EXPECT_EQ(saved().tapes[5].at(2), ko);
+    tap("btn_rec");
+    wait(300ms);
+    EXPECT_EQ(bar->slots().slot(3).tape_status, TapeStatus::waitToPlay);
 }
 
 TEST_F(Bar, ALongPressOnASlotAsksBeforeItForgetsTheRecording) {

@@ -103,6 +103,36 @@ TEST_F(Tower, TapsWhileAMovePlaysAreRefusedAndTheGameUnlocksAfterwards) {
     EXPECT_THAT(where(2).y, FloatNear(board.frames.at(middle, 4).y, 0.01));
 }
 
+TEST_F(Tower, NoStormOfTwoFingersBreaksTheRules) {
+    display.touches().multitouch = true;
+    Random chance(11);
+    const auto column = [&] { return board.frames.at(std::array{left, middle, right}[chance.between(0, 2)], 3); };
+    for (int round = 0; round < 200; ++round) {
+        const FingerId finger = chance.between(0, 1);
+        press(column(), finger);
+        if (chance.between(0, 1) == 0)
+            moveTo(column(), 1 - finger);
+        if (chance.between(0, 3) > 0)
+            release(finger);
+        wait(Milliseconds(chance.between(0, 400)));
+    }
+    for (const FingerId finger : {0, 1})
+        release(finger);
+    wait(1s);
+    // Every disc is on one peg, each peg holds its discs smallest on top, and the game takes taps again.
+    std::vector<int> all;
+    for (const auto peg : {left, middle, right}) {
+        const auto& weights = game->on(peg);
+        all.insert(all.end(), weights.begin(), weights.end());
+        std::vector<int> bySize = weights;
+        std::ranges::sort(bySize);
+        for (std::size_t k = 1; k < bySize.size(); ++k)
+            EXPECT_LT(where(bySize[k - 1]).y, where(bySize[k]).y) << "a smaller disc stands above a larger one";
+    }
+    EXPECT_THAT(all, UnorderedElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(game->hanoiPlayAvail);
+}
+
 TEST_F(Tower, AGameWithoutItsDiscsIsRefused) {
     std::array<Ref<>, 4> some = discs;
     some[2] = {};

@@ -116,6 +116,21 @@ TEST_F(SwipeBox, ThePairIsResetOnTheFifrtyFirstTickAfterBothHoldABall) {
     EXPECT_THAT(box.armRight->x, FloatNear(400, 0.5));
 }
 
+TEST_F(SwipeBox, OnlyTheFingerThatPressedFirstSwipes) {
+    display.touches().multitouch = true;
+    press({400, 400}, 0);
+    press({420, 400}, 1);
+    moveTo({300, 400}, 1); // a second finger, leftwards
+    release(1);
+    moveTo({400, 380}, 0);
+    moveTo({400, 300}, 0); // the first, upwards
+    release(0);
+    wait(1s);
+    EXPECT_EQ(ball(box), Ball::bottom);
+    EXPECT_EQ(logged("gapy 1"), 1);
+    EXPECT_EQ(logged("gapx"), 0);
+}
+
 TEST_F(SwipeBox, ABoxWithAnObjectMissingIsRefused) {
     swipeBox::Box some = box;
     some.hintDown = {};

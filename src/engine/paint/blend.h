@@ -1,0 +1,21 @@
+// A row of pixels over another with one alpha for the whole row, which is most of what a fading picture costs.
+// Private to this folder.
+#pragma once
+
+#include "engine/paint/color.h"
+
+#include <span>
+
+namespace engine {
+
+/// How many pixels the processor takes at once.
+enum class Lanes : std::uint8_t { one, four, eight };
+
+/// The widest that this processor has.
+Lanes widestLanes();
+
+/// Premultiplied pixels, to the bit what pixman's "over" makes of them with a solid mask of that alpha. `to` is at
+/// least as long as `from`.
+void overRow(std::span<const Pixel> from, std::span<Pixel> to, std::uint8_t alpha, Lanes lanes = widestLanes());
+
+} // namespace engine
