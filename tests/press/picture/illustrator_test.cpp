@@ -62,7 +62,7 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
         const char *title, *third, *fault;
     } cases[] = {
         {"{backdrop: attic}", "{}", "007.yaml:5: there is no drawing `backdrops/attic.svg`"},
-        {"{backdrop: room, figures: {griffin: {}}}", "{}", "007.yaml:5: there is no figure `griffin`"},
+        {"{backdrop: room, figures: {no-such-figure: {}}}", "{}", "007.yaml:5: there is no figure `no-such-figure`"},
         {"{backdrop: room, figures: {tiger: {pose: fly}}}", "{}",
          "007.yaml:5: `tiger` has no pose `fly`; it has `walk`"},
         {"{backdrop: room, figures: {granny: {face: grin}}}", "{}", "007.yaml:5: `granny` has no face `grin`"},
