@@ -49,8 +49,9 @@ Curl move(SharedContext& context, FlashAniAutoTarget& engine, const Options& opt
         context.timerStash.after("clearCurlID", 0ms, [&context, table, ui_call] {
             for (const char* name : {"pageCurlID", "page_1", "page_2"})
                 context.timerStash.cancel(name);
-            for (const Ref<>& picture : {Ref<>(table.front), Ref<>(table.backFace), Ref<>(table.prev),
-                                         Ref<>(table.shadow), Ref<>(table.frontClip), Ref<>(table.backFaceClip)})
+            for (const Ref<>& picture :
+                 {Ref<>(table.front), Ref<>(table.backFace), Ref<>(table.prev), Ref<>(table.shadow),
+                  Ref<>(table.frontClip.box), Ref<>(table.backFaceClip.box)})
                 if (picture)
                     picture->removeSelf();
             if (ui_call)
