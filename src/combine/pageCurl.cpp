@@ -31,8 +31,11 @@ void placeOnStep(const CurlTable& curl) {
 Curl move(SharedContext& context, FlashAniAutoTarget& engine, const Options& options) {
     const int page = options.page;
     const CurlEntry entry = core::entryOf(page, context.book.beforePage);
-    if (!options.group || entry == CurlEntry::again) {
-        context.log("pageCurl : page {} {}", page, options.group ? "is shown again, without a curl" : "has no group");
+    if (!options.group || page < 1 || entry == CurlEntry::again) {
+        context.log("pageCurl : page {} {}", page,
+                    !options.group ? "has no group"
+                    : page < 1     ? "is no page"
+                                   : "is shown again, without a curl");
         if (options.ui_call)
             options.ui_call();
         return {};

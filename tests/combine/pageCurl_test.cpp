@@ -140,6 +140,10 @@ TEST_F(Curl, BackgroundPicturesAndAPageShownAgain) {
     enter(4, 4);
     EXPECT_EQ(cleared, 1) << "no curl: the page goes on at once";
     EXPECT_EQ(logged("page 4 is shown again, without a curl"), 1);
+    enter(0, 4);
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(logged("page 0 is no page"), 1);
+    EXPECT_EQ(context.book.beforePage, 4) << "nothing was built";
     EXPECT_EQ(over->memberCount(), before);
 }
 

@@ -91,6 +91,10 @@ PageCurlMain::~PageCurlMain() {
 void PageCurlMain::goTo(int page) {
     if (!underside_)
         return;
+    if (page < 1 || page > context_.book.allPage) {
+        context_.log("pageCurl_main : the book has no page {}", page);
+        return;
+    }
     slideTimer_.pause();
     change_pic(page, page + 1);
     atRest(page);

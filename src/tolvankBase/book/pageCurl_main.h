@@ -111,7 +111,8 @@ public:
     /// The shared `autoTurn` goes with it, and the shared click is the shell's again.
     ~PageCurlMain();
 
-    /// Shows that page at rest, with the next one behind it, and tells the host through `show`.
+    /// Shows that page at rest, with the next one behind it, and tells the host through `show`. A page outside 1 to
+    /// `allPage` is refused with a log line.
     void goTo(int page);
     /// Draws the turning page at that offset: 0 at rest, -W turned over.
     void pageCurl_act(float offset);

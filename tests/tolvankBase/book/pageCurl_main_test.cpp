@@ -310,6 +310,16 @@ TEST_F(PageTurn, AutoTurnJumpsOnlyInAutomaticReading) {
     EXPECT_THAT(built, ElementsAre("page_9", "page_9")) << "built afresh";
 }
 
+TEST_F(PageTurn, APageOutsideTheBookIsRefused) {
+    build(3);
+    for (int page : {0, 11}) {
+        turner->goTo(page);
+        EXPECT_EQ(logged(fmt::format("the book has no page {}", page)), 1);
+    }
+    EXPECT_TRUE(shown.empty());
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(3)));
+}
+
 TEST_F(PageTurn, ABookWithoutItsLayersTurnsNothingAndSaysSo) {
     options.layers.masked = {};
     build(3);
