@@ -202,9 +202,13 @@ void addSheet(CLI::App& app, const Sources& sources) {
     command->callback([=, &sources] {
         if ((*book == 0) == !*stock)
             throw CLI::ValidationError("sheet", "give either a BOOK or --stock");
-        if (*stock)
-            writeWhole(*out, sheetOf(stockCells(sources), 6));
-        else if (*part != 0)
+        if (*stock) {
+            // Six columns while the stock is small; then as many as keep the sheet about square, so that it stays
+            // within the largest picture that can be made.
+            const auto cells = stockCells(sources);
+            const auto squareColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells.size()) * 0.8)));
+            writeWhole(*out, sheetOf(cells, std::max(6, squareColumns)));
+        } else if (*part != 0)
             writeWhole(*out, sheetOf(partCells(sources, *book, *part, 4), 2));
         else
             writeWhole(*out, sheetOf(taleCells(sources, *book), 3));

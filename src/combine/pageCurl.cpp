@@ -31,8 +31,11 @@ void placeOnStep(const CurlTable& curl) {
 Curl move(SharedContext& context, FlashAniAutoTarget& engine, const Options& options) {
     const int page = options.page;
     const CurlEntry entry = core::entryOf(page, context.book.beforePage);
-    if (!options.group || entry == CurlEntry::again) {
-        context.log("pageCurl : page {} {}", page, options.group ? "is shown again, without a curl" : "has no group");
+    if (!options.group || page < 1 || entry == CurlEntry::again) {
+        context.log("pageCurl : page {} {}", page,
+                    !options.group ? "has no group"
+                    : page < 1     ? "is no page"
+                                   : "is shown again, without a curl");
         if (options.ui_call)
             options.ui_call();
         return {};
@@ -49,8 +52,9 @@ Curl move(SharedContext& context, FlashAniAutoTarget& engine, const Options& opt
         context.timerStash.after("clearCurlID", 0ms, [&context, table, ui_call] {
             for (const char* name : {"pageCurlID", "page_1", "page_2"})
                 context.timerStash.cancel(name);
-            for (const Ref<>& picture : {Ref<>(table.front), Ref<>(table.backFace), Ref<>(table.prev),
-                                         Ref<>(table.shadow), Ref<>(table.frontClip), Ref<>(table.backFaceClip)})
+            for (const Ref<>& picture :
+                 {Ref<>(table.front), Ref<>(table.backFace), Ref<>(table.prev), Ref<>(table.shadow),
+                  Ref<>(table.frontClip.box), Ref<>(table.backFaceClip.box)})
                 if (picture)
                     picture->removeSelf();
             if (ui_call)

@@ -123,7 +123,7 @@ TEST_F(Curl, AFingerCurlsThePageOverAndItStaysTurned) {
     wait(300ms);
     EXPECT_LT(cornerLift(), -253 * 0.4) << "the corner rises with the finger";
     const float v = curl.table.backFace->path[3].x + W;
-    EXPECT_THAT(curl.table.front->maskX, FloatNear(20 + v / 2, 0.01)) << "the mask follows half the underside's way";
+    EXPECT_THAT(curl.table.front->maskX, FloatNear(20 + v / 2, 3)) << "the mask follows half the underside's way";
     EXPECT_THAT(pixel(1260, 300), IsColor(0x30a040, 40)) << "the page below shows past the fold, a little shaded";
     release();
     wait(2s);
@@ -140,6 +140,10 @@ TEST_F(Curl, BackgroundPicturesAndAPageShownAgain) {
     enter(4, 4);
     EXPECT_EQ(cleared, 1) << "no curl: the page goes on at once";
     EXPECT_EQ(logged("page 4 is shown again, without a curl"), 1);
+    enter(0, 4);
+    EXPECT_EQ(cleared, 2);
+    EXPECT_EQ(logged("page 0 is no page"), 1);
+    EXPECT_EQ(context.book.beforePage, 4) << "nothing was built";
     EXPECT_EQ(over->memberCount(), before);
 }
 

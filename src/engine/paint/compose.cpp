@@ -63,34 +63,31 @@ Source coverageOf(const DrawItem& item, const PixelRect& area) {
     return {std::move(coverage)};
 }
 
-/// An upright bitmap, pixel for pixel, seen through nothing but its alpha: the pictures of a book.
-bool isPlainPicture(const DrawItem& item) {
+} // namespace
+
+bool goesOnRowByRow(const DrawItem& item) {
     return item.patch.bitmap() && item.patch.fit() == Patch::Fit::pixelForPixel && !item.stencil &&
            item.blend == Blend::normal;
 }
 
-/// Row by row of the bitmap onto the surface, inside `rect`.
-void copyRows(const DrawItem& item, const PixelRect& rect, const Surface& surface) {
+void composeRow(const DrawItem& item, int y, int left, int right, const Surface& surface) {
     const Bitmap& bitmap = *item.patch.bitmap();
     const PixelRect& place = item.patch.area();
-    const bool replaces = item.hidesWhatIsBeneath();
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const auto from = bitmap.pixels().subspan(
-            static_cast<std::size_t>(y - place.top) * bitmap.width() + (rect.left - place.left), rect.width());
-        Pixel* to = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.stride + rect.left;
-        if (replaces)
-            std::ranges::copy(from, to);
-        else
-            overRow(from, {to, from.size()}, item.alpha);
-    }
+    const auto from = bitmap.pixels().subspan(static_cast<std::size_t>(y - place.top) * bitmap.width() +
+                                                  static_cast<std::size_t>(left - place.left),
+                                              static_cast<std::size_t>(right - left));
+    Pixel* to = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.stride + left;
+    if (item.hidesWhatIsBeneath())
+        std::ranges::copy(from, to);
+    else
+        overRow(from, {to, from.size()}, item.alpha);
 }
 
-} // namespace
-
 void compose(const DrawItem& item, Region& where, const Surface& surface, pixman_image_t* screen) {
-    if (isPlainPicture(item)) {
+    if (goesOnRowByRow(item)) {
         for (const PixelRect& rect : where.rects())
-            copyRows(item, rect, surface);
+            for (int y = rect.top; y < rect.bottom; ++y)
+                composeRow(item, y, rect.left, rect.right, surface);
         return;
     }
     where.confine(screen);

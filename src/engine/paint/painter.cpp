@@ -53,6 +53,28 @@ std::vector<Stroke> visibleParts(const DrawList& list, Region& open) {
     return strokes;
 }
 
+/// Each row of the screen from all the items at once, while the row is in the processor's cache: the work of a picture
+/// that fades in over another is then mostly reading the two.
+void paintRowByRow(const std::vector<Stroke>& strokes, const Surface& surface) {
+    struct Rows {
+        const DrawItem* item;
+        std::vector<PixelRect> rects;
+    };
+    std::vector<Rows> bottomUp;
+    int top = surface.size.height;
+    int bottom = 0;
+    for (const auto& [item, where] : strokes | std::views::reverse) {
+        bottomUp.push_back({item, where.rects()});
+        top = std::min(top, where.extents().top);
+        bottom = std::max(bottom, where.extents().bottom);
+    }
+    for (int y = top; y < bottom; ++y)
+        for (const auto& [item, rects] : bottomUp)
+            for (const PixelRect& rect : rects)
+                if (y >= rect.top && y < rect.bottom)
+                    composeRow(*item, y, rect.left, rect.right, surface);
+}
+
 } // namespace
 
 Painter::Work Painter::paint(DrawList& list, const Surface& surface) {
@@ -71,6 +93,8 @@ Painter::Work Painter::paint(DrawList& list, const Surface& surface) {
     for (const auto& rect : open.rects())
         pixman_fill(surface.pixels, surface.stride, 32, rect.left, rect.top, rect.width(), rect.height(),
                     black.pixel());
+    if (std::ranges::all_of(strokes, [](const Stroke& stroke) { return goesOnRowByRow(*stroke.item); }))
+        return paintRowByRow(strokes, surface), work;
     const auto screen = viewOf(surface, PIXMAN_x8r8g8b8);
     for (auto& [item, where] : strokes | std::views::reverse)
         compose(*item, where, surface, screen.get());

@@ -4,6 +4,14 @@ namespace tolvank::pageCurl {
 namespace {
 
 constexpr float shadowWidth = 50;
+/// The curl's tick; what it moves glides there over the tick, so that frames between two ticks see no steps.
+constexpr Milliseconds tick{10};
+
+void glide(Tweens& tweens, const Ref<>& object, Tween tween) {
+    tweens.cancelAll(object);
+    tween.duration = tick;
+    tweens.start(object, tween);
+}
 
 File pictureFile(std::string_view prefix, int number, bool background) {
     if (background)
@@ -11,17 +19,27 @@ File pictureFile(std::string_view prefix, int number, bool background) {
     return File{fmt::format("imgAdd/{}_{}.png", prefix, number)};
 }
 
-Ref<Container> clip(Group& group) {
-    auto made = group.add<Container>(wholeScreen);
-    made->moveTo({});
-    made->anchorX = made->anchorY = 0;
-    return made;
+/// How far the cut at the fold may move in one tick before the box's left edge, which does not glide, could show.
+constexpr float slack = 200;
+
+/// A box whose right edge stands at its position, and inside it a group that stands back by as much, so that what
+/// the group holds keeps its place in the curl's group whatever the box does.
+CurlClip clip(Group& group) {
+    auto box = group.add<Container>(Frame{W, 0, W + slack, H});
+    box->anchorX = 1;
+    box->anchorY = 0;
+    auto inside = box->add<Group>();
+    inside->x = -W;
+    return {box, inside};
 }
 
-/// Only the stretch from `left` to `right` of the group shows.
-void cutTo(Container& clip, float left, float right) {
-    clip.width = std::max(right - left, 1.f);
-    clip.anchorX = -left / clip.width;
+/// Over the next tick, the box's right edge glides to `right`; its left edge goes to `left` at once, less the slack.
+void cutTo(Tweens& tweens, const CurlClip& clip, float left, float right) {
+    if (!clip.box || !clip.inside)
+        return;
+    clip.box->width = std::max(right - left, 0.f) + slack;
+    glide(tweens, clip.box, {.x = right});
+    glide(tweens, clip.inside, {.x = -right});
 }
 
 Ref<Image> picture(Group& group, const File& file, Point at, std::string name) {
@@ -30,12 +48,16 @@ Ref<Image> picture(Group& group, const File& file, Point at, std::string name) {
     return made;
 }
 
-void easeCorners(Shape& picture) {
-    const CornerTarget* target = picture.attached<CornerTarget>();
+/// Where the corners go in this tick: `swipeSpeed` of the way to their targets. They glide there.
+Quad easeCorners(Tweens& tweens, const Ref<Image>& picture) {
+    const CornerTarget* target = picture->attached<CornerTarget>();
     if (!target)
-        return;
-    for (size_t k = 0; k < picture.path.size(); ++k)
-        picture.path[k] = picture.path[k] + (target->offsets[k] - picture.path[k]) * target->swipeSpeed;
+        return picture->path;
+    Quad eased = picture->path;
+    for (size_t k = 0; k < eased.size(); ++k)
+        eased[k] = eased[k] + (target->offsets[k] - eased[k]) * target->swipeSpeed;
+    glide(tweens, picture, {.path = eased});
+    return eased;
 }
 
 } // namespace
@@ -75,9 +97,9 @@ CurlTable make(SharedContext& context, Group& group, std::string_view prefix, co
     curl.shadow = group.add<Image>(File{"imgAdd/shadow.png"}, Frame{W + shadowWidth / 2, H / 2, shadowWidth, H});
     curl.shadow->isVisible = false;
     curl.frontClip = clip(group);
-    curl.front = picture(*curl.frontClip, file, screenCentre, "page_1");
+    curl.front = picture(*curl.frontClip.inside, file, screenCentre, "page_1");
     curl.backFaceClip = clip(group);
-    curl.backFace = picture(*curl.backFaceClip, file, {W + W / 2, H / 2}, "page_2");
+    curl.backFace = picture(*curl.backFaceClip.inside, file, {W + W / 2, H / 2}, "page_2");
     if (entryOf(page, beforePage) == CurlEntry::backwards) {
         curl.prev =
             named("page_prev", group.add<Image>(pictureFile(prefix, page + 1, background), Frame{W / 2, 369, W, H}));
@@ -116,28 +138,29 @@ SharedAniData ani_curl(const std::function<void()>& began, const std::function<v
 void pageCurl_tick(const CurlTable& curl) {
     if (!curl.front || !curl.backFace)
         return;
-    easeCorners(*curl.front);
-    easeCorners(*curl.backFace);
-    // The underside's leading corner has travelled v; the fold lies halfway, where both masks end.
-    const float v = curl.backFace->path[3].x + W;
+    Tweens& tweens = curl.front->display().tweens();
+    easeCorners(tweens, curl.front);
+    const Quad underside = easeCorners(tweens, curl.backFace);
+    // The underside's leading corner has travelled v; the fold lies halfway, where both masks end, 20 px over it.
+    const float v = underside[3].x + W;
     curl.front->maskX = 20 + v / 2;
     curl.backFace->maskX = 20 + v / 2 - W;
-    const float fold = W + 20 + v / 2; // the masks' edge on the screen
-    if (curl.frontClip && curl.backFaceClip) {
-        float edge = fold;
-        for (size_t k = 0; k < 4; ++k) // the underside's far edge, the leftmost of its corners
-            edge = std::min(edge, (k < 2 ? W : 2 * W) + curl.backFace->path[k].x);
-        cutTo(*curl.frontClip, 0, fold);
-        cutTo(*curl.backFaceClip, std::max(edge, 0.f), fold);
-    }
+    const float fold = W + v / 2;
+    float edge = fold;
+    for (size_t k = 0; k < 4; ++k) // the underside's far edge, the leftmost of its corners
+        edge = std::min(edge, (k < 2 ? W : 2 * W) + underside[k].x);
+    // The boxes cut both pictures at the fold, just within the masks, and glide with it.
+    cutTo(tweens, curl.frontClip, 0, fold);
+    cutTo(tweens, curl.backFaceClip, std::max(edge, 0.f), fold);
     if (!curl.shadow)
         return;
     const float turned = std::max(0.f, W - fold);
     const float width = std::min(90.f, 10 + turned * 0.12f);
     curl.shadow->isVisible = turned > 1 && fold > 0;
-    curl.shadow->alpha = 0.85f * std::min(1.f, turned / 40) * std::clamp(fold / 80, 0.f, 1.f);
-    curl.shadow->xScale = width / shadowWidth;
-    curl.shadow->x = fold + width / 2;
+    glide(tweens, curl.shadow,
+          {.x = fold + width / 2,
+           .xScale = width / shadowWidth,
+           .alpha = 0.85f * std::min(1.f, turned / 40) * std::clamp(fold / 80, 0.f, 1.f)});
 }
 
 } // namespace tolvank::pageCurl

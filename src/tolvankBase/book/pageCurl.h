@@ -19,6 +19,12 @@
 
 namespace tolvank {
 
+/// A box that cuts a curl picture where it folds, and the group in it that holds the picture in place.
+struct CurlClip {
+    Ref<Container> box;
+    Ref<Group> inside;
+};
+
 /// What `make` builds into the group. `front` and `backFace` are the handle's followers.
 struct CurlTable {
     Ref<Image> front;    ///< "page_1": the page being turned, flat at first.
@@ -26,7 +32,7 @@ struct CurlTable {
     Ref<Image> prev;     ///< "page_prev": the page behind, only when the page was entered backwards.
     Ref<Image> shadow;   ///< The soft shadow that the lifted page casts on the page below.
     /// Each holds one picture and shows only what its mask lets through, so that no more is drawn than shows.
-    Ref<Container> frontClip, backFaceClip;
+    CurlClip frontClip, backFaceClip;
     Ref<Rect> dragBack; ///< The handle, hidden, at the centre.
 };
 

@@ -7,6 +7,8 @@ namespace tolvank {
 namespace {
 
 constexpr float stripWidth = 50;
+/// The slide's and the hint's tick; what they draw glides there over the tick, so that frames see no steps.
+constexpr Milliseconds tick{10};
 /// The underside of the paper: a little shaded at the fold, lit toward its free edge.
 constexpr Gradient undersideLight{Color::hex(0xe9e2d4), Color::hex(0xfffdf8), Gradient::Direction::right};
 
@@ -39,19 +41,26 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
     context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
     frontHolder_.thisG = l.front;
     backHolder_.thisG = l.back;
-    backPicture_ = named("items_01_01", l.back->add<Image>(File{"images/p2_pagein.png"}, wholeScreen));
+    if (options_.makePage)
+        build(backBuilt_, l.back, 2);
+    else
+        backPicture_ = named("items_01_01", l.back->add<Image>(File{"images/p2_pagein.png"}, wholeScreen));
     area_ = named("rebArea", l.back->add<Rect>(Frame{W / 2, H / 2, 2 * W, 2 * H}));
     // Touchable, but it must not hide the page under it.
     area_->isVisible = false;
     area_->isHitTestable = true;
-    frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
+    if (options_.makePage)
+        build(frontBuilt_, l.front, 1);
+    else
+        frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
 
     underside_ = named("items_01_01", l.backFace->add<Rect>(Frame{W + W / 2, H / 2, W, H}, undersideLight));
     shadowBelow_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W + 20, H / 2, stripWidth, H});
     crease_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W - 30, H / 2, stripWidth, H});
     crease_->path = {{{stripWidth, 0}, {stripWidth, 0}, {-stripWidth, 0}, {-stripWidth, 0}}}; // mirrored
-    for (const auto& layer : {l.curl, l.masked})
-        if (!layer->setMask(File{"imgAdd/mask.png"}, screenCentre))
+    // Each mask lets through its left three quarters: the front up to the fold, the curl layer from the free edge on.
+    for (const auto& [layer, centre] : {std::pair{l.masked, screenCentre}, {l.curl, Point{2 * W, H / 2}}})
+        if (!layer->setMask(File{"imgAdd/mask.png"}, centre))
             context_.log("pageCurl_main : no mask for the turning page");
     pageCurl_act(0);
 
@@ -63,9 +72,9 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
     };
     area_->onTouch([this](const TouchEvent& event) { return touch(event); });
     auto& scheduler = context.engine.scheduler;
-    guideTimer_ = scheduler.every(10ms, [this] { pageCurl_guide(); });
+    guideTimer_ = scheduler.every(tick, [this] { pageCurl_guide(); });
     guideTimer_.pause();
-    slideTimer_ = scheduler.every(10ms, [this] { pageCurl_auto_move(); });
+    slideTimer_ = scheduler.every(tick, [this] { pageCurl_auto_move(); });
     slideTimer_.pause();
 }
 
@@ -73,15 +82,19 @@ PageCurlMain::~PageCurlMain() {
     context_.book.autoTurn = {};
     if (shellClick_)
         context_.sounds.click_sound = *shellClick_;
-    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(underside_),
-                              Ref<>(shadowBelow_), Ref<>(crease_)})
+    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(frontBuilt_),
+                              Ref<>(backBuilt_), Ref<>(underside_), Ref<>(shadowBelow_), Ref<>(crease_)})
         if (made)
             made->removeSelf();
 }
 
 void PageCurlMain::goTo(int page) {
-    if (!frontPicture_)
+    if (!underside_)
         return;
+    if (page < 1 || page > context_.book.allPage) {
+        context_.log("pageCurl_main : the book has no page {}", page);
+        return;
+    }
     slideTimer_.pause();
     change_pic(page, page + 1);
     atRest(page);
@@ -107,8 +120,14 @@ void PageCurlMain::enableTouch() const {
     context_.book.touchAvail = true;
 }
 
-// The fold is at W + offset; the free edge of the turned part, twice as far from the page's edge, at W + 2 offset.
 void PageCurlMain::pageCurl_act(float offset) {
+    draw(offset, 0ms);
+}
+
+// The fold is at W + offset; the free edge of the turned part, twice as far from the page's edge, at W + 2 offset.
+// The masks stay put in their layers, and the layers move: the front's layer with the fold, its page against it, and
+// the curl layer with the free edge. So everything that moves is a position, a scale or a corner, which glides.
+void PageCurlMain::draw(float offset, Milliseconds glide) {
     if (!underside_)
         return;
     offset = std::clamp(offset, -W, 0.f);
@@ -116,27 +135,43 @@ void PageCurlMain::pageCurl_act(float offset) {
     const float fold = W + offset;
     const float edge = std::max(W + 2 * offset, 0.f); // past the page's left edge nothing shows
     const float turned = fold - edge;                 // the width of the underside
-    // Each mask lets through its left three quarters: the front up to the fold, the curl layer from the free edge on.
-    layers_.masked->maskX = W / 2 + offset;
-    layers_.curl->maskX = 2 * W + 2 * offset;
+    const float curlX = 2 * offset;                   // where the curl layer stands
+
+    Tweens& tweens = context_.engine.display.tweens();
+    const auto put = [&](const Ref<>& object, const Tween& tween) {
+        tweens.cancelAll(object);
+        if (glide > 0ms) {
+            Tween gliding = tween;
+            gliding.duration = glide;
+            tweens.start(object, gliding);
+            return;
+        }
+        object->x = tween.x.value_or(object->x);
+        object->xScale = tween.xScale.value_or(object->xScale);
+        object->alpha = tween.alpha.value_or(object->alpha);
+        if (auto* shape = dynamic_cast<Shape*>(&*object); shape && tween.path)
+            shape->path = *tween.path;
+    };
+    put(layers_.masked, {.x = offset});
+    put(layers_.front, {.x = -offset});
+    put(layers_.curl, {.x = curlX});
 
     underside_->isVisible = turned >= 1;
     const float restLeft = W, restRight = 2 * W; // where the underside's box stands
-    underside_->path = {{{fold - restLeft, 0}, {fold - restLeft, 0}, {edge - restRight, 0}, {edge - restRight, 0}}};
+    put(underside_,
+        {.path = Quad{{{fold - restLeft, 0}, {fold - restLeft, 0}, {edge - restRight, 0}, {edge - restRight, 0}}}});
 
     // Light falls from the left: the lifted page shades the page below near the fold, the more the higher it is.
     const float lift = std::min(1.f, turned / 30) * std::min(1.f, fold / 60);
     const float below = std::min(70.f, 12 + turned * 0.2f);
     shadowBelow_->isVisible = lift > 0;
-    shadowBelow_->alpha = 0.9f * lift;
-    shadowBelow_->xScale = below / stripWidth;
-    shadowBelow_->x = fold + below / 2;
+    put(shadowBelow_, {.x = fold + below / 2 - curlX, .xScale = below / stripWidth, .alpha = 0.9f * lift});
 
     const float creaseWidth = std::min({46.f, turned * 0.4f, std::max(fold, 0.f)});
     crease_->isVisible = creaseWidth >= 1;
-    crease_->alpha = 0.55f * std::min(1.f, turned / 20);
-    crease_->xScale = std::max(creaseWidth, 1.f) / stripWidth;
-    crease_->x = fold - creaseWidth / 2;
+    put(crease_, {.x = fold - creaseWidth / 2 - curlX,
+                  .xScale = std::max(creaseWidth, 1.f) / stripWidth,
+                  .alpha = 0.55f * std::min(1.f, turned / 20)});
 }
 
 bool PageCurlMain::touch(const TouchEvent& event) {
@@ -330,7 +365,7 @@ void PageCurlMain::pageCurl_auto_move() {
         }
         return;
     }
-    pageCurl_act(offset_);
+    draw(offset_, tick);
 }
 
 void PageCurlMain::pageCurl_guide() {
@@ -344,7 +379,7 @@ void PageCurlMain::pageCurl_guide() {
     const double seconds = std::chrono::duration<double>(context_.engine.scheduler.now()).count();
     hinting_ = true;
     showLayer(layers_.curl, true);
-    pageCurl_act(static_cast<float>(-10 - 10 * std::sin(2 * seconds)));
+    draw(static_cast<float>(-10 - 10 * std::sin(2 * seconds)), tick);
 }
 
 int PageCurlMain::forwardTarget() const {
@@ -388,8 +423,8 @@ void PageCurlMain::ready_prev() {
     direction_ = TurnWay::prev;
     offsetBase_ = -W;
     change_pic(target, context_.book.curPage);
-    pageCurl_act(-W);
     coverScale_check(false);
+    pageCurl_act(-W);
     if (options_.turnStarted)
         options_.turnStarted(TurnWay::prev, target);
 }
@@ -498,10 +533,27 @@ void PageCurlMain::inPageSwipe(float travel) {
 }
 
 void PageCurlMain::change_pic(int front, int back) {
+    if (options_.makePage) {
+        build(backBuilt_, layers_.back, back);
+        build(frontBuilt_, layers_.front, front);
+        return;
+    }
     if (auto made = reUse::reUseItems(context_, backPicture_, backHolder_, "1", back))
         backPicture_ = made;
     if (auto made = reUse::reUseItems(context_, frontPicture_, frontHolder_, "1", front))
         frontPicture_ = made;
+}
+
+// Page 0 shows nothing there, as with the pictures.
+void PageCurlMain::build(Ref<Group>& built, const Ref<Group>& layer, int page) {
+    if (built)
+        built->removeSelf();
+    built = layer->add<Group>();
+    layer->insertAt(0, built); // below the touch area
+    if (page == 0)
+        built->isVisible = false;
+    else
+        options_.makePage(*built, page);
 }
 
 void reLoadPage(SharedContext& context, int page) {

@@ -9,8 +9,9 @@
 //     back      the page under the turning one, and the touch area
 //     masked    holds `front`: the turning page, cut at the fold by its mask
 //       front
-//     backFace  the page's underside as it turns over, and the shadow it casts on the page below
-//     curl      the shading of the fold, cut at the page's free edge by its mask
+//     backFace  the page's underside as it turns over
+//     curl      the shadow that the lifted page casts on the page below, and the shading of the fold, cut at the
+//               page's free edge by its mask
 //     hideOnDrag, hint   the host's own: the first is hidden when a drag starts, the second while a page turns
 //
 // and makes the engine once for the book, after `curPage`, `allPage` and `pageGap` of the shared context's `book` are
@@ -50,11 +51,12 @@ struct PageMoves {
     std::optional<int> jump; ///< In automatic reading, the book page that follows this one.
 };
 
-/// The seven groups of the host, in the roles of the stacking above. All are required.
+/// The seven groups of the host, in the roles of the stacking above. All are required. The engine moves `masked`,
+/// `front` and `curl` sideways as a page turns, and sets the scale and place of `front` and `back` in a held turn.
 struct PageLayers {
     Ref<Group> curl;       ///< Shown when a turn starts, hidden when a forward turn ends.
     Ref<Group> masked;     ///< Cut at the fold; the engine puts nothing into it.
-    Ref<Group> backFace;   ///< Receives the underside and its shadow.
+    Ref<Group> backFace;   ///< Receives the underside.
     Ref<Group> front;      ///< Receives the front page picture; hidden when a held backward turn is prepared.
     Ref<Group> back;       ///< Receives the back page picture and the touch area.
     Ref<Group> hideOnDrag; ///< Hidden when a drag starts, and left so.
@@ -68,6 +70,10 @@ struct PageTurnOptions {
     /// Shows that page, which is now current: after a turn the new page, after a cancelled drag the same. The host
     /// sets `curPage` here; the engine never does.
     std::function<void(int page)> show;
+    /// Builds that page into the group, as a whole-screen page in the group's coordinates, in place of its picture
+    /// "images/p" + page + "_pagein.png". Called for the front and the back page whenever they change, each time into
+    /// a new group. Unset: the pictures.
+    std::function<void(Group& into, int page)> makePage;
     /// Stops any recording; called before every turn.
     std::function<void()> recordClose;
     /// The book's first page (1 + `getGap`(`shelveNum` - 1)): it cannot be turned back.
@@ -105,7 +111,8 @@ public:
     /// The shared `autoTurn` goes with it, and the shared click is the shell's again.
     ~PageCurlMain();
 
-    /// Shows that page at rest, with the next one behind it, and tells the host through `show`.
+    /// Shows that page at rest, with the next one behind it, and tells the host through `show`. A page outside 1 to
+    /// `allPage` is refused with a log line.
     void goTo(int page);
     /// Draws the turning page at that offset: 0 at rest, -W turned over.
     void pageCurl_act(float offset);
@@ -146,6 +153,7 @@ private:
     void endedAct(float travel);
     void pageCurl_auto_check(float travel);
     void startSlide(float travel);
+    void draw(float offset, Milliseconds glide);
     void pageCurl_auto_move();
     void pageCurl_guide();
     void ready_next();
@@ -154,6 +162,7 @@ private:
     void go_prev();
     void inPageSwipe(float travel);
     void change_pic(int front, int back);
+    void build(Ref<Group>& built, const Ref<Group>& layer, int page);
     void coverScale_check(bool zoomNext);
     int forwardTarget() const;
     PageMoves& movesOf(int page);
@@ -165,6 +174,7 @@ private:
     PageLayers& layers_ = options_.layers;
     PictureHolder frontHolder_, backHolder_;
     Ref<Image> frontPicture_, backPicture_;
+    Ref<Group> frontBuilt_, backBuilt_; ///< The pages that `makePage` built.
     Ref<> area_;
     Ref<Image> shadowBelow_, crease_;
     Ref<Rect> underside_;

@@ -97,6 +97,27 @@ struct Shuffle : tests::TestEngine {
     std::vector<Ref<>> objects;
 };
 
+TEST_F(Repainting, AFadingPictureMixesWithThePictureBeneathInEveryPieceOfTheChange) {
+    writePng("red.png", {300, 200}, {1, 0, 0});
+    writePng("blue.png", {300, 200}, {0, 0, 1});
+    writePng("white.png", {40, 40}, white);
+    stage.add<Image>("red.png", Frame{200, 150, 300, 200});
+    const auto fading = stage.add<Image>("blue.png", Frame{200, 150, 300, 200});
+    const auto patch = stage.add<Image>("white.png", Frame{900, 600, 40, 40});
+    fading->alpha = 0.25f;
+    paint();
+    EXPECT_THAT(pixel(200, 150), tests::IsColor(0xbf0040, 1));
+
+    // Two pieces change at once, one of them partly covered by the white patch.
+    fading->alpha = 0.75f;
+    patch->moveTo({70, 70});
+    EXPECT_GT(paint().changed.size(), 1u);
+    EXPECT_THAT(pixel(200, 150), tests::IsColor(0x4000bf, 1));
+    EXPECT_THAT(pixel(60, 60), tests::IsColor(0xffffff, 0));
+    EXPECT_THAT(pixel(95, 95), tests::IsColor(0x4000bf, 1)) << "beside the patch, within the same rows";
+    EXPECT_THAT(pixel(900, 600), tests::IsColor(0x000000, 0)) << "where the patch was";
+}
+
 TEST_F(Repainting, InPartsGivesTheSamePixelsAsPaintingWhole) {
     constexpr int rounding = 4; // Filtering that starts from another pixel rounds differently.
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {

@@ -85,7 +85,7 @@ TEST_F(PageTurn, ALongLeftwardDragSlidesThePageOverAndShowsTheNext) {
     const float fold = W + turner->offset(), edge = W + 2 * turner->offset();
     EXPECT_THAT(pixel(fold + 100, 400), IsColor(pageColor(4))) << "the page below";
     EXPECT_LT(brightness(pixel(fold + 8, 400)), brightness(pageColor(4)) - 40) << "in the lifted page's shadow";
-    EXPECT_THAT(pixel(edge + 10, 400), IsColor(0xfffdf8, 8)) << "the underside, lit toward its free edge";
+    EXPECT_THAT(pixel(edge + 20, 400), IsColor(0xfffdf8, 8)) << "the underside, lit toward its free edge";
     EXPECT_LT(brightness(pixel(fold - 4, 400)), brightness(pixel(fold - 100, 400)) - 20) << "and shaded at the fold";
     EXPECT_THAT(pixel(edge - 20, 400), IsColor(pageColor(3))) << "the turning page itself";
     wait(2s);
@@ -97,6 +97,36 @@ TEST_F(PageTurn, ALongLeftwardDragSlidesThePageOverAndShowsTheNext) {
     EXPECT_THAT(pixel(1200, 400), IsColor(pageColor(4))) << "the turned page lies flat, nothing of the curl left";
     EXPECT_FALSE(curl->isVisible);
     EXPECT_EQ(context.navigation.whereFrom, 3);
+}
+
+TEST_F(PageTurn, TheSlidingPageMovesAsFarInEveryFrame) {
+    build(3);
+    swipe(-40);
+    wait(50ms);
+    float drawn = masked->x; // the layer of the front page goes with the fold
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(frameTime);
+        EXPECT_THAT(drawn - masked->x, FloatNear(0.6f * 16, 0.05)) << "frame " << frame;
+        drawn = masked->x;
+    }
+}
+
+TEST_F(PageTurn, PagesMayBeBuiltByTheBookItself) {
+    std::vector<int> built;
+    options.makePage = [&](Group& into, int page) {
+        built.push_back(page);
+        into.add<Rect>(wholeScreen, Color::hex(pageColor(page) ^ 0x0000ff));
+    };
+    build(3);
+    EXPECT_THAT(built, ElementsAre(2, 1, 4, 3));
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(3) ^ 0x0000ff));
+    swipe(-40);
+    wait(500ms);
+    EXPECT_THAT(pixel(1270, 400), IsColor(pageColor(4) ^ 0x0000ff, 12)) << "the next page shows under the turning one";
+    wait(2s);
+    EXPECT_THAT(built, ElementsAre(2, 1, 4, 3, 5, 4));
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(4) ^ 0x0000ff));
+    EXPECT_EQ(back->memberCount(), 2u) << "the page and the touch area, nothing left over";
 }
 
 TEST_F(PageTurn, ARightwardDragBringsThePageBeforeBackOverThisOne) {
@@ -278,6 +308,16 @@ TEST_F(PageTurn, AutoTurnJumpsOnlyInAutomaticReading) {
 
     reLoadPage(context, 9);
     EXPECT_THAT(built, ElementsAre("page_9", "page_9")) << "built afresh";
+}
+
+TEST_F(PageTurn, APageOutsideTheBookIsRefused) {
+    build(3);
+    for (int page : {0, 11}) {
+        turner->goTo(page);
+        EXPECT_EQ(logged(fmt::format("the book has no page {}", page)), 1);
+    }
+    EXPECT_TRUE(shown.empty());
+    EXPECT_THAT(pixel(640, 400), IsColor(pageColor(3)));
 }
 
 TEST_F(PageTurn, ABookWithoutItsLayersTurnsNothingAndSaysSo) {
