@@ -41,6 +41,11 @@ TaleBookBarPage::TaleBookBarPage(Page& shown, PageItems&)
                                                  .host = {.cleanGo = [this](int page) { cleanGo(page); },
                                                           .reLoadPage = [this] { build(context.book.curPage, false); },
                                                           .leave = [this] { leave(); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     context.book.autoTurn = [this] {
         if (context.book.curPage < context.book.allPage)
             cleanGo(context.book.curPage + 1);
@@ -133,6 +138,7 @@ void TaleBookBarPage::build(int scenePage, bool forwards) {
     }
     bar_->prepare(bookPage);
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
     scene.lines->pageCont();
 }
 

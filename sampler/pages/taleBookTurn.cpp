@@ -75,6 +75,11 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
         context, g_bar,
         UiCont_backUp::Options{.host = {.autoTurn = [this](UiCont_backUp::AutoTurnWay way) { autoTurn(way); },
                                         .reLoadPage = [this] { show(context.book.curPage); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     turner_.emplace(context, std::move(options));
     // The engine's own automatic turn opens the next page's scene; this book's pages all play in this one, so the
     // page slides over to the next here.
@@ -139,6 +144,7 @@ void TaleBookTurnPage::show(int scenePage) {
     makeText(scenePage);
     bar_->prepare();
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
 }
 
 void TaleBookTurnPage::makeText(int scenePage) {
@@ -208,7 +214,9 @@ void TaleBookTurnPage::makeText(int scenePage) {
             read.lines.push_back({.text = text});
         }
     }
-    readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
+    // The last page has no narration to read along with.
+    if (bookPage <= TaleBook::lastPart)
+        readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
 }
 
 void TaleBookTurnPage::closeLook(int scenePage, bool in) {
