@@ -70,7 +70,10 @@ void TaleBookBarPage::leave() {
 }
 
 void TaleBookBarPage::build(int scenePage, bool forwards) {
-    // As a page scene hides: its timers and sounds end, and what it built goes.
+    // As a page scene hides: its timers and sounds end, and what it built goes. A recording, and the narration, stop
+    // with the page they belong to.
+    context.recordings.rec_play_reset();
+    context.SB.autoPlay_reset_timer();
     timerStash.cancelAllTimers();
     context.audioStash.soundsAway(context.engine.mixer, context.log);
     if (scene_)

@@ -117,6 +117,18 @@ TEST_F(BarWalk, EachReadingStyleLeadsToTheEndAndOnToReadingAgain) {
     }
 }
 
+// The page's narration goes with it: the next page reads its own clip, in the saved voice.
+TEST_F(BarWalk, ATurnedPageStopsItsNarrationAndTheNextReadsItsOwn) {
+    context.settings.put(setting::voice, Language::ko);
+    tap("readStyle_2");
+    ASSERT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p4_ko.mp3"; }, 3s));
+    wait(1200ms);
+    swipeLeft();
+    ASSERT_TRUE(waitFor([&] { return onPage(TaleBook::scenePage(5)); }, 3s));
+    EXPECT_EQ(playing(speak_channel), "");
+    EXPECT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p5_ko.mp3"; }, 3s));
+}
+
 struct TurnWalk : Walk {
     TurnWalk() { open("talebook_turn"); }
     bool asked() const {
