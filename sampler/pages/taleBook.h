@@ -107,7 +107,8 @@ public:
 private:
     static constexpr Milliseconds autoSlideTime = 1100ms;
 
-    void show(int scenePage);
+    /// Builds the page that is now current, or, for the page already shown, only shows its words again.
+    void show(int scenePage, bool anew);
     void autoTurn(UiCont_backUp::AutoTurnWay way);
     /// In "Auto play", the page slides over to the page that follows it.
     void slideToJump();
@@ -126,6 +127,7 @@ private:
     Ref<Rect> pagePill_;
     Ref<Text> pageLabel_;
     Timer autoSlide_;
+    int shownPage_ = 0;
 };
 
 } // namespace sampler

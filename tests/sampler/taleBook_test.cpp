@@ -137,6 +137,19 @@ struct TurnWalk : Walk {
     }
 };
 
+// The cover's title is a block of the three languages: a tap says it in the saved voice, whichever text shows.
+TEST_F(TurnWalk, ATapOnTheTitleSaysItInTheVoice) {
+    context.settings.put(setting::voice, Language::ko);
+    const Frame title = TaleBook::textBand(TaleBook::cover, 1);
+    tap(Point{title.x, title.y});
+    wait(200ms);
+    // The stash holds the page's clips in the order Chinese, English, Korean, from channel 2.
+    EXPECT_EQ(playing(4), "effect/talebook/p3_ko.mp3");
+    EXPECT_EQ(playing(3), "");
+    wait(500ms);
+    EXPECT_EQ(playing(4), "effect/talebook/p3_ko.mp3") << "the tap, too short a drag to turn, left the page as it was";
+}
+
 TEST_F(TurnWalk, EachReadingStyleLeadsToTheEndAndOnToReadingAgain) {
     for (const auto* style : {"ui_read_by", "ui_read_to", "ui_read_auto"}) {
         SCOPED_TRACE(style);
