@@ -152,6 +152,20 @@ TEST(Illustrator, HeldThingsFollowTheirHolder) {
     }
 }
 
+TEST(Illustrator, AThingWithoutAShadowLeavesTheOthersDrawn) {
+    // The brush casts no shadow; the granny beside it must still be drawn, whichever stands in front.
+    for (const char* granny : {"granny: {at: [0.3, 0.8]}", "granny: {at: [0.3, 0.95]}"}) {
+        const auto picture = [&](bool withGranny) {
+            const auto figures =
+                std::string("{brush: {at: [0.6, 0.9]}") + (withGranny ? std::string(", ") + granny : "") + "}";
+            return Illustrator(parseTale(withScenes("{backdrop: room, figures: " + figures + "}", "{}")), art)
+                .preview(2, 0.5);
+        };
+        const auto granny_ = middleOfChange(picture(false), picture(true));
+        EXPECT_NEAR(granny_.x, 0.3 * 1104 * 0.5, 30) << granny;
+    }
+}
+
 TEST(Illustrator, WhatARiderHoldsFollowsTheRiderOnTheMount) {
     const auto babyIn = [](const std::string& figures) {
         const auto picture = [&](bool baby) {
