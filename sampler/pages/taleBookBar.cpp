@@ -16,7 +16,8 @@ TextSource sourceOf(const TaleBook& book, int bookPage) {
     return {.en = frameOf(Language::en),
             .ko = frameOf(Language::ko),
             .ch = frameOf(Language::ch),
-            .rooms = {RoomSpec{.positions = std::vector<Align>(3, Align::center)}}};
+            .rooms = {RoomSpec{.fontSize_add = std::vector<float>(3, TaleBook::scaleOf(bookPage)),
+                               .positions = std::vector<Align>(3, Align::center)}}};
 }
 
 } // namespace
@@ -109,7 +110,8 @@ void TaleBookBarPage::build(int scenePage, bool forwards) {
     const Ref<Rect> holder = scene.root->add<Rect>(textBand);
     scene.lines.emplace(context, groups);
     const auto pack =
-        data_source_run(std::vector{book_.clip(bookPage, languages.voice)},
+        data_source_run(bookPage <= TaleBook::lastPart ? std::vector{book_.clip(bookPage, languages.voice)}
+                                                       : std::vector<std::string>{},
                         data_sourceIn_move(sourceOf(book_, bookPage), languages.text), {textBand}, languages.text,
                         {.fs = TaleBook::fontSize, .gapTop = TaleBook::linePitch / 2 + 3}, context.log);
     scene.lines->prepare_pack({holder}, pack);

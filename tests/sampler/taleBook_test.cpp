@@ -90,6 +90,8 @@ TEST_F(BarWalk, OpensOnTheCoverWithEveryPageMadeInTheThreeLanguages) {
         EXPECT_TRUE(engine.files.exists(File{book.picture(page)}));
         for (const auto language : {Language::ch, Language::en, Language::ko}) {
             EXPECT_FALSE(book.lines(page, language).empty());
+            if (page == TaleBook::lastPage)
+                continue;
             EXPECT_TRUE(engine.files.exists(File{book.clip(page, language), Folder::documents}));
             const auto times = book.lineTimes(page, language);
             ASSERT_EQ(times.size(), book.lines(page, language).size() + 1);
