@@ -5,6 +5,7 @@
 
 #include "app/story_app.h"
 #include "engine/io/zip.h"
+#include "engine/paint/png.h"
 #include "host/frame_clock.h"
 #include "host/host.h"
 #include "press/base/program.h"
@@ -179,6 +180,23 @@ void aWholeTale(benchmark::State& state) {
     state.SetLabel("target: each part within 20 ms, under 80 MB resident, no growth");
 }
 
+/// A picture of the tale as the reader reads it ahead, on another thread, for the small frame.
+void readingAPicture(benchmark::State& state) {
+    std::ifstream file(documents() / textData::pictureFile(book, textData::firstBookPicture), std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    const PixelSize smallFrame{801, 534};
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto begun = Clock::now();
+        benchmark::DoNotOptimize(engine::decodePng(content, smallFrame));
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    }
+    state.counters["median ms"] = median(std::move(times));
+    state.counters["frame copy ms"] = frameCopyMs({1280, 800});
+    state.SetLabel("1104 x 737 with a palette, to 801 x 534");
+}
+
+BENCHMARK(readingAPicture)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(twentySecondsOfATale)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(aWholeTale)->Unit(benchmark::kSecond)->Iterations(1);
 

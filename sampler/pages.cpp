@@ -6,6 +6,7 @@
 #include "sampler/pages/book.h"
 #include "sampler/pages/pages.h"
 #include "sampler/pages/quiz.h"
+#include "sampler/pages/taleBook.h"
 #include "tolvankBase/services/navigation.h"
 
 namespace sampler {
@@ -37,6 +38,8 @@ const std::vector<SamplerPage>& samplerPages() {
         {"olderbar", "Older bar", &definePlain<OlderBarPage>},
         {"curl", "Page curl", &definePlain<CurlPage>},
         {"book", "Page turning", &definePlain<BookPage>},
+        {"talebook_bar", "Picture book, control bar", &definePlain<TaleBookBarPage>},
+        {"talebook_turn", "Picture book, older bar", &definePlain<TaleBookTurnPage>},
     };
     return pages;
 }

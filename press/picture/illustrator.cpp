@@ -332,7 +332,8 @@ struct Illustrator::Book {
 
         for (const auto* each : order) {
             const auto& layer = each->cast->layerAt(time, step);
-            if (!each->cast->state->on && !each->cast->aloft) {
+            // A drawing with no footprint lies flat and casts no shadow (a zero scale would spoil the pen).
+            if (!each->cast->state->on && !each->cast->aloft && each->cast->footprint > 0) {
                 const auto feet = camera.place(each->feet);
                 const double half = each->cast->footprint * camera.factor;
                 cairo_save(pen.get());

@@ -5,9 +5,12 @@
 
 #include <spng.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -37,13 +40,14 @@ std::optional<PixelSize> sizeOf(const Decoder& decoder) {
     return PixelSize{static_cast<int>(header->width), static_cast<int>(header->height)};
 }
 
-/// From the bytes red, green, blue, alpha. Tells whether every pixel is opaque.
-bool toPremultipliedArgb(std::span<Pixel> pixels) {
+/// From the bytes red, green, blue, alpha, unless they are in our order already. Tells whether every pixel is opaque.
+bool toPremultipliedArgb(std::span<Pixel> pixels, bool fromBytes = true) {
     static_assert(std::endian::native == std::endian::little);
     Pixel common = ~Pixel{0};
     for (Pixel& pixel : pixels) {
         common &= pixel;
-        pixel = (pixel & 0xff00ff00) | (pixel << 16 & 0xff0000) | (pixel >> 16 & 0xff);
+        if (fromBytes)
+            pixel = (pixel & 0xff00ff00) | (pixel << 16 & 0xff0000) | (pixel >> 16 & 0xff);
     }
     if (common >> 24 == 0xff)
         return true;
@@ -54,6 +58,64 @@ bool toPremultipliedArgb(std::span<Pixel> pixels) {
     }
     return false;
 }
+
+/// The rows of a file that is not interlaced, one after another, straight in our pixels. A palette is turned into them
+/// once, and its entries are then only looked up.
+class Rows {
+public:
+    explicit Rows(const Decoder& decoder) : decoder_(decoder.get()) {}
+
+    /// False when the file does not decode.
+    bool start(const spng_ihdr& header) {
+        indexed_ = header.color_type == SPNG_COLOR_TYPE_INDEXED && header.bit_depth == 8;
+        if (!indexed_)
+            return spng_decode_image(decoder_, nullptr, 0, SPNG_FMT_RGBA8,
+                                     SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) == 0;
+        if (spng_decode_image(decoder_, nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE) != 0)
+            return false;
+        spng_plte colours{};
+        if (spng_get_plte(decoder_, &colours) != 0)
+            return false;
+        spng_trns seenThrough{};
+        const bool hasAlpha = spng_get_trns(decoder_, &seenThrough) == 0;
+        palette_.fill(0xff000000); // Beyond the palette: black, in a file that is damaged.
+        for (std::uint32_t entry = 0; entry < colours.n_entries; ++entry) {
+            const auto& [red, green, blue, unused] = colours.entries[entry];
+            const Pixel alpha = hasAlpha && entry < seenThrough.n_type3_entries ? seenThrough.type3_alpha[entry] : 255;
+            Pixel pixel = alpha << 24 | red << 16 | Pixel{green} << 8 | blue;
+            toPremultipliedArgb({&pixel, 1}, false);
+            palette_[entry] = pixel;
+        }
+        indices_.resize(header.width);
+        return true;
+    }
+
+    /// 0, or SPNG_EOI for the last row, or an error.
+    int next(std::span<Pixel> row) {
+        if (!indexed_) {
+            const int status = spng_decode_row(decoder_, row.data(), row.size_bytes());
+            opaque_ = toPremultipliedArgb(row) && opaque_;
+            return status;
+        }
+        const int status = spng_decode_row(decoder_, indices_.data(), indices_.size());
+        Pixel common = ~Pixel{0};
+        std::ranges::transform(indices_, row.begin(), [&](std::uint8_t index) {
+            common &= palette_[index];
+            return palette_[index];
+        });
+        opaque_ = common >> 24 == 0xff && opaque_;
+        return status;
+    }
+
+    bool opaque() const { return opaque_; }
+
+private:
+    spng_ctx* decoder_;
+    bool indexed_ = false;
+    std::array<Pixel, 256> palette_{};
+    std::vector<std::uint8_t> indices_;
+    bool opaque_ = true;
+};
 
 /// Rows of the file, in our pixels, as many as the filter needs at a time.
 class Strip {
@@ -108,8 +170,10 @@ bool resampledInOnePass(const spng_ihdr& header, PixelSize size) {
            within(size.height, header.height);
 }
 
-std::optional<Bitmap> decodeResampled(const Decoder& decoder, PixelSize picture, PixelSize size) {
-    if (spng_decode_image(decoder.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+std::optional<Bitmap> decodeResampled(const Decoder& decoder, const spng_ihdr& header, PixelSize size) {
+    const PixelSize picture{static_cast<int>(header.width), static_cast<int>(header.height)};
+    Rows rows(decoder);
+    if (!rows.start(header))
         return std::nullopt;
     auto result = Bitmap::blank(size);
     const double step = static_cast<double>(picture.height) / size.height;
@@ -122,16 +186,13 @@ std::optional<Bitmap> decodeResampled(const Decoder& decoder, PixelSize picture,
     };
 
     Strip strip(picture, std::min(picture.height, 32));
-    bool opaque = true;
     int made = 0;
     while (made < size.height) {
         if (strip.full())
             strip.dropBefore(firstRead(made));
-        const auto row = strip.next();
-        const int status = spng_decode_row(decoder.get(), row.data(), row.size_bytes());
+        const int status = rows.next(strip.next());
         if (status != 0 && status != SPNG_EOI)
             return std::nullopt;
-        opaque = toPremultipliedArgb(row) && opaque;
         strip.taken();
         int ready = made;
         while (ready < size.height && (lastRead(ready) < strip.end() || strip.end() == picture.height))
@@ -142,8 +203,18 @@ std::optional<Bitmap> decodeResampled(const Decoder& decoder, PixelSize picture,
         if (status == SPNG_EOI && made < size.height)
             return std::nullopt;
     }
-    result.opaque = opaque;
+    result.opaque = rows.opaque();
     return result;
+}
+
+/// Interlaced, the rows come in seven passes: the whole picture at once is simpler.
+std::optional<Bitmap> decodeInterlaced(const Decoder& decoder, PixelSize size) {
+    auto bitmap = Bitmap::blank(size);
+    const auto pixels = bitmap.pixels();
+    if (spng_decode_image(decoder.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+        return std::nullopt;
+    bitmap.opaque = toPremultipliedArgb(pixels);
+    return bitmap;
 }
 
 } // namespace
@@ -154,14 +225,23 @@ std::optional<PixelSize> pngSize(std::string_view content) {
 
 std::optional<Bitmap> decodePng(std::string_view content) {
     const auto decoder = open(content);
-    const auto size = sizeOf(decoder);
-    if (!size)
+    const auto header = headerOf(decoder);
+    if (!header)
         return std::nullopt;
-    auto bitmap = Bitmap::blank(*size);
-    const auto pixels = bitmap.pixels();
-    if (spng_decode_image(decoder.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+    const PixelSize size{static_cast<int>(header->width), static_cast<int>(header->height)};
+    if (header->interlace_method != SPNG_INTERLACE_NONE)
+        return decodeInterlaced(decoder, size);
+    Rows rows(decoder);
+    if (!rows.start(*header))
         return std::nullopt;
-    bitmap.opaque = toPremultipliedArgb(pixels);
+    auto bitmap = Bitmap::blank(size);
+    for (int y = 0; y < size.height; ++y) {
+        const int status = rows.next(
+            bitmap.pixels().subspan(static_cast<std::size_t>(y) * size.width, static_cast<std::size_t>(size.width)));
+        if (status != 0 && (status != SPNG_EOI || y + 1 < size.height))
+            return std::nullopt;
+    }
+    bitmap.opaque = rows.opaque();
     return bitmap;
 }
 
@@ -172,7 +252,7 @@ std::optional<Bitmap> decodePng(std::string_view content, PixelSize size) {
         return std::nullopt;
     const PixelSize picture{static_cast<int>(header->width), static_cast<int>(header->height)};
     if (picture != size && resampledInOnePass(*header, size))
-        return decodeResampled(decoder, picture, size);
+        return decodeResampled(decoder, *header, size);
     auto whole = decodePng(content);
     if (!whole || whole->size() == size)
         return whole;

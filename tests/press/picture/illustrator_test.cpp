@@ -152,6 +152,20 @@ TEST(Illustrator, HeldThingsFollowTheirHolder) {
     }
 }
 
+TEST(Illustrator, AThingWithoutAShadowLeavesTheOthersDrawn) {
+    // The brush casts no shadow; the granny beside it must still be drawn, whichever stands in front.
+    for (const char* granny : {"granny: {at: [0.3, 0.8]}", "granny: {at: [0.3, 0.95]}"}) {
+        const auto picture = [&](bool withGranny) {
+            const auto figures =
+                std::string("{brush: {at: [0.6, 0.9]}") + (withGranny ? std::string(", ") + granny : "") + "}";
+            return Illustrator(parseTale(withScenes("{backdrop: room, figures: " + figures + "}", "{}")), art)
+                .preview(2, 0.5);
+        };
+        const auto granny_ = middleOfChange(picture(false), picture(true));
+        EXPECT_NEAR(granny_.x, 0.3 * 1104 * 0.5, 30) << granny;
+    }
+}
+
 TEST(Illustrator, WhatARiderHoldsFollowsTheRiderOnTheMount) {
     const auto babyIn = [](const std::string& figures) {
         const auto picture = [&](bool baby) {
@@ -173,6 +187,30 @@ TEST(Illustrator, WhatARiderHoldsFollowsTheRiderOnTheMount) {
         EXPECT_NEAR(riding.y, standing.y, 2) << across;
         EXPECT_NEAR(riding.x, (across * 1104 - 10 - 52) * 0.5, 20) << across;
     }
+}
+
+TEST(Illustrator, AFlatThingWithoutAShadowLeavesTheRestOfThePicture) {
+    const auto svg = [](std::string_view root, std::string_view body) {
+        return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"{}>\n{}\n</svg>\n",
+                           root, body);
+    };
+    Workshop workshop;
+    for (const auto* backdrop : {"backdrops/room.svg", "backdrops/meadow.svg"})
+        workshop.writeArt(backdrop,
+                          svg(" viewBox=\"0 0 1104 737\"", "<rect width=\"1104\" height=\"737\" fill=\"#eee\"/>"));
+    workshop.writeArt("figures/person.svg",
+                      svg(" viewBox=\"-50 -100 100 100\" footprint=\"40\" looks=\"hanbok-woman bun\"",
+                          "<rect x=\"-50\" y=\"-100\" width=\"100\" height=\"100\" fill=\"#c33\"/>"));
+    workshop.writeArt("figures/puddle.svg", svg(" viewBox=\"-50 -20 100 20\" footprint=\"0\"",
+                                                "<ellipse cx=\"0\" cy=\"-10\" rx=\"50\" ry=\"10\" fill=\"#863\"/>"));
+    const auto picture = [&](bool granny) {
+        const auto figures = std::string("{puddle: {at: [0.3, 0.9]}") + (granny ? ", granny: {at: [0.7, 0.95]}}" : "}");
+        return Illustrator(parseTale(withScenes("{backdrop: room, figures: " + figures + "}", "{}")),
+                           workshop.sources.art)
+            .preview(2, 0.5);
+    };
+    const auto granny = middleOfChange(picture(false), picture(true));
+    EXPECT_NEAR(granny.x, 0.7 * 1104 * 0.5, 30) << "the one drawn after the puddle is there";
 }
 
 } // namespace

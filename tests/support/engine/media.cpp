@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <spng.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -75,23 +76,62 @@ Bitmap pictureOf(PixelSize size, const std::function<Color(int x, int y)>& color
     return picture;
 }
 
-std::string pngOf(const Bitmap& picture) {
+namespace {
+
+/// Encodes rows that are in the header's form already.
+std::string encoded(spng_ihdr header, std::span<const std::uint8_t> rows, const spng_plte* colours = nullptr,
+                    const spng_trns* seenThrough = nullptr) {
     const CPointer<spng_ctx, spng_ctx_free> encoder{spng_ctx_new(SPNG_CTX_ENCODER)};
-    spng_ihdr header{.width = static_cast<std::uint32_t>(picture.width()),
-                     .height = static_cast<std::uint32_t>(picture.height()),
-                     .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
     spng_set_ihdr(encoder.get(), &header);
+    if (colours)
+        spng_set_plte(encoder.get(), const_cast<spng_plte*>(colours));
+    if (seenThrough)
+        spng_set_trns(encoder.get(), const_cast<spng_trns*>(seenThrough));
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(encoder.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
-
-    const auto bytes = rgbaOf(picture);
-    int error = spng_encode_image(encoder.get(), bytes.data(), bytes.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    int error = spng_encode_image(encoder.get(), rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     std::size_t size = 0;
     const CPointer<void, std::free> content{spng_get_png_buffer(encoder.get(), &size, &error)};
     if (!content)
         throw std::runtime_error(spng_strerror(error));
     return {static_cast<const char*>(content.get()), size};
+}
+
+spng_ihdr headerFor(const Bitmap& picture, std::uint8_t colorType) {
+    return {.width = static_cast<std::uint32_t>(picture.width()),
+            .height = static_cast<std::uint32_t>(picture.height()),
+            .bit_depth = 8,
+            .color_type = colorType};
+}
+
+} // namespace
+
+std::string pngOf(const Bitmap& picture) {
+    return encoded(headerFor(picture, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), rgbaOf(picture));
+}
+
+std::string palettePngOf(const Bitmap& picture) {
+    const auto rgba = rgbaOf(picture);
+    spng_plte colours{};
+    spng_trns seenThrough{};
+    std::vector<std::uint8_t> indices;
+    for (std::size_t at = 0; at < rgba.size(); at += 4) {
+        const spng_plte_entry colour{rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+        const auto* entries = colours.entries;
+        const auto* known = std::find_if(entries, entries + colours.n_entries, [&](const spng_plte_entry& entry) {
+            return entry.red == colour.red && entry.green == colour.green && entry.blue == colour.blue &&
+                   seenThrough.type3_alpha[&entry - entries] == colour.alpha;
+        });
+        if (known == entries + colours.n_entries) {
+            if (colours.n_entries == 256)
+                throw std::runtime_error("more than 256 colours");
+            seenThrough.type3_alpha[colours.n_entries] = colour.alpha;
+            colours.entries[colours.n_entries++] = colour;
+        }
+        indices.push_back(static_cast<std::uint8_t>(known - entries));
+    }
+    seenThrough.n_type3_entries = colours.n_entries;
+    return encoded(headerFor(picture, SPNG_COLOR_TYPE_INDEXED), indices, &colours, &seenThrough);
 }
 
 std::string wavOf(Milliseconds length) {

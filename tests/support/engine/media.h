@@ -22,6 +22,8 @@ engine::Bitmap pictureOf(engine::PixelSize size, const std::function<engine::Col
 
 /// The content of a PNG file.
 std::string pngOf(const engine::Bitmap& picture);
+/// The same, with a palette, as the press makes a book's pictures. Throws for more than 256 colours.
+std::string palettePngOf(const engine::Bitmap& picture);
 /// The content of a WAV file that holds a steady tone.
 std::string wavOf(engine::Milliseconds length);
 
