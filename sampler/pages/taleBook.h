@@ -35,11 +35,11 @@ struct TaleBook {
     static constexpr float linePitch = 40;
     static constexpr Color paper{1, 0.97f, 0.9f, 0.88f};
 
-    /// The band of paper that holds a page's lines: over the foot of the picture between the bars' corner buttons,
-    /// and on the cover under the title strip, clear of the reading styles.
+    /// The band of paper that holds a page's lines: over the foot of the picture, above the control bar and between the
+    /// older bar's corner buttons; on the cover, under the title strip and clear of the reading styles.
     static constexpr Frame textBand(int bookPage, std::size_t lines) {
         const float height = linePitch * static_cast<float>(std::max<std::size_t>(lines, 1)) * scaleOf(bookPage) + 30;
-        return {W / 2, bookPage == cover ? 92 + height / 2 : 728 - height / 2, 1010, height};
+        return {W / 2, bookPage == cover ? 92 + height / 2 : 700 - height / 2, 1010, height};
     }
     /// The cover's title, and the last page's words, are larger than the tale's lines.
     static constexpr float scaleOf(int bookPage) { return bookPage == cover || bookPage == lastPage ? 1.6f : 1; }
@@ -107,7 +107,8 @@ public:
 private:
     static constexpr Milliseconds autoSlideTime = 1100ms;
 
-    void show(int scenePage);
+    /// Builds the page that is now current, or, for the page already shown, only shows its words again.
+    void show(int scenePage, bool anew);
     void autoTurn(UiCont_backUp::AutoTurnWay way);
     /// In "Auto play", the page slides over to the page that follows it.
     void slideToJump();
@@ -126,6 +127,7 @@ private:
     Ref<Rect> pagePill_;
     Ref<Text> pageLabel_;
     Timer autoSlide_;
+    int shownPage_ = 0;
 };
 
 } // namespace sampler

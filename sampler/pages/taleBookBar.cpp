@@ -41,6 +41,11 @@ TaleBookBarPage::TaleBookBarPage(Page& shown, PageItems&)
                                                  .host = {.cleanGo = [this](int page) { cleanGo(page); },
                                                           .reLoadPage = [this] { build(context.book.curPage, false); },
                                                           .leave = [this] { leave(); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     context.book.autoTurn = [this] {
         if (context.book.curPage < context.book.allPage)
             cleanGo(context.book.curPage + 1);
@@ -65,7 +70,10 @@ void TaleBookBarPage::leave() {
 }
 
 void TaleBookBarPage::build(int scenePage, bool forwards) {
-    // As a page scene hides: its timers and sounds end, and what it built goes.
+    // As a page scene hides: its timers and sounds end, and what it built goes. A recording, and the narration, stop
+    // with the page they belong to.
+    context.recordings.rec_play_reset();
+    context.SB.autoPlay_reset_timer();
     timerStash.cancelAllTimers();
     context.audioStash.soundsAway(context.engine.mixer, context.log);
     if (scene_)
@@ -133,6 +141,7 @@ void TaleBookBarPage::build(int scenePage, bool forwards) {
     }
     bar_->prepare(bookPage);
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
     scene.lines->pageCont();
 }
 

@@ -46,7 +46,7 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
                    .back = g_back_,
                    .hideOnDrag = g_guide_,
                    .hint = g_hint_},
-        .show = [this](int page) { show(page); },
+        .show = [this](int page) { show(page, false); },
         .recordClose = [this] { bar_->record_close(); },
         .firstPage = TaleBook::scenePage(TaleBook::cover),
         .turnStarted =
@@ -74,7 +74,12 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
     bar_ = std::make_unique<UiCont_backUp>(
         context, g_bar,
         UiCont_backUp::Options{.host = {.autoTurn = [this](UiCont_backUp::AutoTurnWay way) { autoTurn(way); },
-                                        .reLoadPage = [this] { show(context.book.curPage); }}});
+                                        .reLoadPage = [this] { show(context.book.curPage, true); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     turner_.emplace(context, std::move(options));
     // The engine's own automatic turn opens the next page's scene; this book's pages all play in this one, so the
     // page slides over to the next here.
@@ -124,8 +129,17 @@ void TaleBookTurnPage::autoTurn(UiCont_backUp::AutoTurnWay way) {
     }
 }
 
-void TaleBookTurnPage::show(int scenePage) {
+void TaleBookTurnPage::show(int scenePage, bool anew) {
     auto& book = context.book;
+    // A drag too short to turn the page, or a turn taken back, leaves the page as it was, still reading.
+    if (scenePage == shownPage_ && !anew) {
+        g_text_->isVisible = true;
+        book.touchAvail = true;
+        return;
+    }
+    if (scenePage != shownPage_)
+        turner_->pageMoves[scenePage].step = 0;
+    shownPage_ = scenePage;
     book.curPage = scenePage;
     const int bookPage = TaleBook::bookPage(scenePage);
     book.getNowPage = bookPage;
@@ -139,6 +153,7 @@ void TaleBookTurnPage::show(int scenePage) {
     makeText(scenePage);
     bar_->prepare();
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
 }
 
 void TaleBookTurnPage::makeText(int scenePage) {
@@ -208,7 +223,9 @@ void TaleBookTurnPage::makeText(int scenePage) {
             read.lines.push_back({.text = text});
         }
     }
-    readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
+    // The last page has no narration to read along with.
+    if (bookPage <= TaleBook::lastPart)
+        readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
 }
 
 void TaleBookTurnPage::closeLook(int scenePage, bool in) {
