@@ -132,7 +132,7 @@ void aLineLightingUp(benchmark::State& state) {
                     bench.engine.advance(1ms);
                     const auto playing = bench.engine.mixer.playing(2);
                     for (std::size_t line = 0; line < shown.size(); ++line)
-                        if (!lit[line] && shown[line]->color == ReadAlongText::magenta && playing) {
+                        if (!lit[line] && shown[line].text->color == ReadAlongText::magenta && playing) {
                             lit[line] = true;
                             ++lines;
                             worst = std::max(worst, std::chrono::abs(playing->position - at[line]));
