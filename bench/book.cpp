@@ -102,7 +102,7 @@ void aLineLightingUp(benchmark::State& state) {
     context.book.pageGap = bookGap;
     context.book.readStyle = ReadStyle::by;
     Milliseconds worst{};
-    int lines = 0;
+    int lines = 0, unlit = 0;
     for (auto _ : state)
         for (const auto voice : bookVoices)
             for (int page = firstSpokenPage; page <= lastSpokenPage; ++page) {
@@ -111,8 +111,11 @@ void aLineLightingUp(benchmark::State& state) {
                 const auto& at = times->of(voice, page - 2);
                 if (at.size() < 2)
                     continue;
+                // As a page change does: the sounds of the page before end and leave the stash.
+                context.audioStash.soundsAway(context.engine.mixer, context.log);
                 Sounds sounds(context);
                 std::vector<std::string> names{fmt::format("p{}_{}", page, code(voice))};
+                const auto clip = fmt::format("effect/talebook/{}.mp3", names.front());
                 sounds.prepareSounds({.etcSound = names, .bookGap = "talebook/"}, page);
                 sounds.fillSound({{.stashPosition = 1}});
                 ReadAlongPage read{.page = page + bookGap,
@@ -132,17 +135,20 @@ void aLineLightingUp(benchmark::State& state) {
                     bench.engine.advance(1ms);
                     const auto playing = bench.engine.mixer.playing(2);
                     for (std::size_t line = 0; line < shown.size(); ++line)
-                        if (!lit[line] && shown[line].text->color == ReadAlongText::magenta && playing) {
+                        if (!lit[line] && shown[line].text->color == ReadAlongText::magenta && playing &&
+                            playing->sound.file().name == clip) {
                             lit[line] = true;
                             ++lines;
                             worst = std::max(worst, std::chrono::abs(playing->position - at[line]));
                         }
                 }
+                unlit += static_cast<int>(std::ranges::count(lit, false));
                 for (const auto& line : shown)
                     line.text->removeSelf();
             }
     state.counters["worst gap ms"] = static_cast<double>(worst.count());
     state.counters["lines"] = lines;
+    state.counters["unlit"] = unlit;
     state.SetLabel("target: at most 30 ms");
 }
 
