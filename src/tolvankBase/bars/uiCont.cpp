@@ -159,7 +159,8 @@ void UiCont::makeReadStyles(Language text) {
         choice.icon =
             named(fmt::format("readStyle_{}", k + 1),
                   choice.group->add<Image>(File{fmt::format("imgAdd/mainUI/readStyle_{}.png", k + 1)}, icons[k]));
-        choice.plate = choice.group->add<Rect>(Frame{0, 0, 1, namePlateHeight}, namePaper, namePlateHeight / 2);
+        choice.plate = named(fmt::format("readStyle_plate_{}", k + 1),
+                             choice.group->add<Rect>(Frame{0, 0, 1, namePlateHeight}, namePaper, namePlateHeight / 2));
         choice.name = named(fmt::format("readStyle_name_{}", k + 1),
                             choice.group->add<Text>("", Point{}, TextStyle{.font = fontChoose, .size = 30}, nameInk));
         choice.name->anchorX = 0;
