@@ -65,9 +65,7 @@ void ReaderScreen::watching() {
 }
 
 void ReaderScreen::before_leave() {
-    // Its period timer would start the part again under the closing curtain.
-    playback_.repeat_cancel();
-    playback_.naration_reset();
+    playback_.leave();
     context.settings.put(setting::naration_up, rows_.languages()[0]);
     context.settings.put(setting::naration_down, rows_.languages()[1]);
     panel_->stopAll();

@@ -28,6 +28,8 @@ void Playback::startPictures(const Ref<Group>& study, const Ref<Group>& full) {
 }
 
 void Playback::naration_play() {
+    if (left_)
+        return;
     const int order = SB.autoPlayBox_order;
     if (order < 1 || order > partCount()) {
         context_.log("no narations founded");
@@ -39,6 +41,13 @@ void Playback::naration_play() {
         return context_.log("say is hold");
     SB.autoPlay_part({order, partCount()});
     pause = PlayState::play;
+}
+
+void Playback::leave() {
+    left_ = true;
+    // Its period timer would start the part again too.
+    repeat_cancel();
+    naration_reset();
 }
 
 void Playback::study_resume() {

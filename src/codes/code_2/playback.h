@@ -46,6 +46,9 @@ public:
 
     void naration_play();
     void naration_reset() { SB.autoPlay_reset_timer(); }
+    /// Stops narration for good: the end of a mode switch or the closing of the language strip may still be due while
+    /// the page is being left, and must not start the part again under the closing curtain.
+    void leave();
     void study_resume();
     void study_pause();
     void video_hold();
@@ -93,6 +96,7 @@ private:
     Ref<Group> images_2_G;
     Ref<Group> choose_images_G; // Where the next pictures go.
     std::optional<int> lastSincSecond_;
+    bool left_ = false;
     struct ShownPicture {
         Ref<Image> image;
         Timer removal;

@@ -356,6 +356,38 @@ TEST_F(Reader, LeavingInRepeatModeLetsNoPartStartUnderTheClosingCurtain) {
     }
 }
 
+// A step that was due to start the part again, the end of a mode switch or the closing of the language strip, comes
+// after the child has left.
+TEST_F(Reader, NoDelayedRestartPlaysUnderTheClosingCurtain) {
+    const struct {
+        const char* name;
+        std::function<void()> leaveWhileDue;
+    } cases[] = {{"mode switch",
+                  [&] {
+                      tap("btn_zoomIn");
+                      wait(1200ms); // The full-screen controls are in; the part starts again at 1500 ms.
+                      tap("btn_2_back");
+                  }},
+                 {"language strip", [&] {
+                      tap("lanChoosed_2");
+                      wait(600ms);
+                      tap("lan_3");
+                      wait(100ms); // The part starts again in the new language at 300 ms.
+                      tap("btn_back");
+                  }}};
+    for (const auto& [name, leaveWhileDue] : cases) {
+        read(5, 4s);
+        untilPart(3);
+        leaveWhileDue();
+        for (auto waited = 0ms; waited < 790ms; waited += 10ms) {
+            wait(10ms);
+            ASSERT_EQ(playing(speak_channel), "") << name << " " << waited.count();
+        }
+        wait(1s);
+        EXPECT_EQ(scene(), "page_1") << name;
+    }
+}
+
 TEST_F(Reader, AFlagTappedWhileItsBoxSlidesShutLeavesTheBoxShut) {
     read(5);
     tap({640, 642});
