@@ -33,7 +33,7 @@ std::vector<Pixel> pixmanOver(std::vector<Pixel> from, std::vector<Pixel> to, st
     return to;
 }
 
-TEST(Blend, EveryWidthOfLanesGivesPixmansOverToTheBit) {
+TEST(Blend, EveryWidthOfLanesGivesPixmansOverToTheBitInPlaceOrOntoACopy) {
     Random random(7);
     // Lengths that end inside and just past every width of lanes.
     for (const std::size_t length : {0u, 1u, 3u, 4u, 5u, 8u, 13u, 64u, 801u})
@@ -46,6 +46,10 @@ TEST(Blend, EveryWidthOfLanesGivesPixmansOverToTheBit) {
                 overRow(from, to, static_cast<std::uint8_t>(alpha), lanes);
                 EXPECT_EQ(to, wanted) << length << " pixels at alpha " << alpha << " in lanes of "
                                       << static_cast<int>(lanes);
+                std::vector<Pixel> onto(length, 0x12345678);
+                overRowOnto(from, behind, onto, static_cast<std::uint8_t>(alpha), lanes);
+                EXPECT_EQ(onto, wanted) << length << " pixels onto a copy at alpha " << alpha << " in lanes of "
+                                        << static_cast<int>(lanes);
             }
         }
 }
