@@ -56,8 +56,10 @@ void addTree(Products& products, const fs::path& tree) {
 }
 
 void addEffects(Products& products) {
-    for (const auto& effect : effects())
-        products.push_back({.name = std::string(effect.file), .make = [&] { return encodeMp3(play(effect.tune)); }});
+    for (const auto* table : {&effects(), &pageTurnEffects()})
+        for (const auto& effect : *table)
+            products.push_back(
+                {.name = std::string(effect.file), .make = [&] { return encodeMp3(play(effect.tune)); }});
 }
 
 /// Each book's card, cut from its title scene.

@@ -33,7 +33,8 @@ Timbre timbreOf(Instrument instrument) {
     case Instrument::marimba: return {0.004, {{1, 1, 4}, {3.93, 0.18, 16}, {9.2, 0.03, 40}}};
     case Instrument::harp: return {0.006, {{1, 1, 3.5}, {2, 0.45, 5}, {3, 0.2, 8}, {4, 0.09, 12}, {5, 0.04, 16}}};
     case Instrument::flute: return {0.07, {{1, 0.6, 0.4}, {1.003, 0.15, 0.4}, {2, 0.12, 0.8}, {3, 0.04, 1}}};
-    case Instrument::rustle: break;
+    case Instrument::rustle:
+    case Instrument::paper: break;
     }
     return {};
 }
@@ -78,9 +79,45 @@ std::vector<float> rustle(double frequency, std::size_t length, int rate) {
     return samples;
 }
 
+// The fibres crackle: sparse grains, each gone within a few milliseconds, ride on the noise.
+std::vector<float> paper(double frequency, std::size_t length, int rate) {
+    constexpr double lifted = 0.3; // Where the swell is loudest, as a share of its length.
+    constexpr double grainsPerSecond = 400;
+    std::vector<float> samples(length);
+    std::minstd_rand chance;
+    const auto uniform = [&chance] { return 2.0 * chance() / chance.max() - 1; };
+    const auto grainFade = std::exp(-1 / (0.0015 * rate));
+    const auto count = static_cast<double>(length);
+    for (double index = 0, low = 0, band = 0, grain = 0; auto& sample : samples) {
+        const double at = index++ / count;
+        const double rise = std::min(1.0, at / lifted);
+        const double swell = at < lifted ? rise * rise * (3 - 2 * rise) : std::pow((1 - at) / (1 - lifted), 2);
+        if (chance() < chance.max() * grainsPerSecond / rate)
+            grain += 1 + uniform() / 2;
+        grain *= grainFade;
+        const double tuning = std::min(0.9, turn * frequency * (0.5 + 0.7 * swell) / rate);
+        low += tuning * band;
+        band += tuning * (uniform() * (0.8 + 0.6 * grain) - low - band);
+        sample = static_cast<float>(band * swell);
+    }
+    return samples;
+}
+
 void mix(Clip& clip, std::span<const float> sound, std::size_t at, float volume) {
     for (std::size_t i = 0; i < sound.size() && at + i < clip.samples.size(); ++i)
         clip.samples[at + i] += sound[i] * volume;
+}
+
+std::vector<float> soundOf(Instrument instrument, double frequency, std::size_t length, int rate) {
+    switch (instrument) {
+    case Instrument::rustle: return rustle(frequency, length, rate);
+    case Instrument::paper: return paper(frequency, length, rate);
+    case Instrument::musicBox:
+    case Instrument::marimba:
+    case Instrument::harp:
+    case Instrument::flute: break;
+    }
+    return tone(timbreOf(instrument), frequency, length, rate);
 }
 
 void addPhrase(Clip& clip, const Phrase& phrase) {
@@ -88,9 +125,7 @@ void addPhrase(Clip& clip, const Phrase& phrase) {
     auto time = phrase.at;
     for (const auto& chord : wordsOf(phrase.notes)) {
         for (const auto& note : wordsOf(replaced(chord == "." ? "" : chord, "+", " "))) {
-            const auto sound = phrase.instrument == Instrument::rustle
-                                   ? rustle(frequencyOf(note), length, clip.rate)
-                                   : tone(timbreOf(phrase.instrument), frequencyOf(note), length, clip.rate);
+            const auto sound = soundOf(phrase.instrument, frequencyOf(note), length, clip.rate);
             mix(clip, sound, clip.samplesIn(time), phrase.volume);
         }
         time += phrase.beat;

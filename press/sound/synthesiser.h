@@ -10,7 +10,8 @@ enum class Instrument {
     marimba,
     harp,
     flute,
-    rustle, ///< A swell of noise around the pitch: paper, wind, a slide.
+    rustle, ///< A swell of noise around the pitch: wind, a slide, a landing sheet.
+    paper,  ///< A sheet that lifts and swishes past: crackling noise, brightest where it is loudest, near the pitch.
 };
 
 struct Phrase {

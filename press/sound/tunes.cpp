@@ -28,6 +28,31 @@ const std::vector<Effect>& effects() {
     return table;
 }
 
+// A page that turns is paper alone: it lifts with a swish and settles with a soft pat.
+const std::vector<Effect>& pageTurnEffects() {
+    static const std::vector<Effect> table{
+        {textData::pageTurnSoundFile,
+         {.length = 900ms,
+          .loudness = 0.05f,
+          .phrases = {{paper, "C7", 0ms, 700ms},
+                      {paper, "G7", 0ms, 450ms, 80ms, 0.25f},
+                      {rustle, "C3", 0ms, 180ms, 590ms, 0.8f}}}},
+        {textData::slideSoundFile,
+         {.length = 800ms,
+          .loudness = 0.06f,
+          .phrases = {{rustle, "A6", 0ms, 380ms, 0ms, 0.5f}, {harp, "C5 D5 E5 G5 A5", 45ms, 520ms, 60ms, 0.8f}}}},
+        {textData::turnClickSoundFile,
+         {.length = 420ms,
+          .loudness = 0.08f,
+          .phrases = {{marimba, "C5 G5", 60ms, 320ms}, {musicBox, ". G6", 60ms, 300ms, 0ms, 0.25f}}}},
+        {textData::alertShowSoundFile,
+         {.length = 1100ms,
+          .loudness = 0.08f,
+          .phrases = {{musicBox, "G5 C6", 140ms, 900ms}, {harp, "C4+G4", 0ms, 900ms, 0ms, 0.35f}}}},
+    };
+    return table;
+}
+
 const Tune& interlude() {
     static const Tune tune{.length = 3200ms,
                            .loudness = 0.08f,

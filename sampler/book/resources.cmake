@@ -2,12 +2,14 @@
 # for each of its three languages a narration clip: "images/p" + page + "_pagein.png" and "imgAdd/talebook_" + page +
 # ".png" by scene page, "effect/talebook/p" + page + "_" + language + ".mp3" by book page.
 #
-#   cmake -DARCHIVE=<book zip> -DCUES=<cue list json> -DOUT=<resource folder> -DGAP=<pages before page 1> -P resources.cmake
+#   cmake -DARCHIVE=<book zip> -DCUES=<cue list json> -DOUT=<resource folder> -DGAP=<pages before page 1>
+#         -DCONVERT=<ImageMagick's convert> -P resources.cmake
 #
-# Book page 3 is the cover (the tale's title part), pages 4 to 12 its nine parts, and page 13 the last picture again.
-# A part's picture is the one in the middle of its seconds.
+# Book page 3 is the cover (the tale's title part), pages 4 to 12 its nine parts, and page 13, which has no words of
+# the tale, the last picture. A part's picture is the one in the middle of its seconds, scaled to the screen's width
+# and cut to its height, as the pages show it.
 
-foreach(variable ARCHIVE CUES OUT GAP)
+foreach(variable ARCHIVE CUES OUT GAP CONVERT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is needed")
     endif()
@@ -59,16 +61,24 @@ endfunction()
 
 file(MAKE_DIRECTORY ${OUT}/images ${OUT}/imgAdd ${OUT}/sampler/book ${OUT}/effect/talebook)
 foreach(page RANGE 3 13)
-    if(page EQUAL 13)
-        set(part 11)
-    else()
-        math(EXPR part "${page} - 1")
-    endif()
+    math(EXPR part "${page} - 1")
     math(EXPR clip "${part} - 1")
-    picture_of(${part} picture)
     math(EXPR scenePage "${page} + ${GAP}")
-    file(COPY_FILE ${picture} ${OUT}/images/p${scenePage}_pagein.png ONLY_IF_DIFFERENT)
-    file(COPY_FILE ${picture} ${OUT}/imgAdd/talebook_${scenePage}.png ONLY_IF_DIFFERENT)
+    if(page EQUAL 13)
+        list(GET pictures -1 picture)
+    else()
+        picture_of(${part} picture)
+    endif()
+    execute_process(COMMAND ${CONVERT} ${picture} -resize 1280x -gravity center -crop 1280x800+0+0 +repage
+                            ${unpacked}/page.png RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${CONVERT} could not scale ${picture}")
+    endif()
+    file(COPY_FILE ${unpacked}/page.png ${OUT}/images/p${scenePage}_pagein.png ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${unpacked}/page.png ${OUT}/imgAdd/talebook_${scenePage}.png ONLY_IF_DIFFERENT)
+    if(page EQUAL 13)
+        break()
+    endif()
     foreach(language ch en ko)
         file(COPY_FILE ${unpacked}/effect/books/${language}/064_${clip}.mp3 ${OUT}/effect/talebook/p${page}_${language}.mp3
              ONLY_IF_DIFFERENT)

@@ -13,6 +13,11 @@ HanoiPage::HanoiPage(Page& shown, PageItems&)
     auto tower = g_items->add<Group>();
     tower->add<Image>(File("imgAdd/games/peg.png"), Frame{550, 520, 900, 360});
     const hanoi::Board board = hanoi::init(*tower);
+    // The column boxes only take taps here: the stand and the pegs show where to tap.
+    for (const auto& box : board.buttons.in) {
+        box->alpha = 0;
+        box->isHitTestable = true;
+    }
     std::array<Ref<>, 4> discs;
     for (int weight = 1; weight <= 4; ++weight)
         discs[weight - 1] = named(fmt::format("disc_{}", weight),

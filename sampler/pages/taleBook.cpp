@@ -30,7 +30,7 @@ std::string TaleBook::clip(int bookPage, Language voice) const {
 
 void TaleBook::installClips() const {
     const auto& files = context.engine.files;
-    for (int page = cover; page <= lastPage; ++page)
+    for (int page = cover; page <= lastPart; ++page)
         for (const auto language : {Language::ch, Language::en, Language::ko}) {
             const File kept{clip(page, language), Folder::documents};
             if (files.exists(kept))
@@ -50,6 +50,12 @@ std::string TaleBook::picture(int bookPage) const {
 }
 
 std::vector<std::string> TaleBook::lines(int bookPage, Language language) const {
+    if (bookPage == lastPage)
+        switch (bookLanguage(language)) {
+        case Language::ch: return {"完"};
+        case Language::ko: return {"끝"};
+        default: return {"The End"};
+        }
     const int part = partOf(bookPage);
     if (!text || part < 1 || part > text->partCount())
         return {};

@@ -29,22 +29,25 @@ struct TaleBook {
     static constexpr int cover = 3;
     static constexpr int firstPart = 4;
     static constexpr int lastPage = 13;
+    static constexpr int lastPart = lastPage - 1;
     static constexpr std::string_view soundFolder = "talebook";
     static constexpr float fontSize = 30;
     static constexpr float linePitch = 40;
     static constexpr Color paper{1, 0.97f, 0.9f, 0.88f};
 
-    /// The band of paper that holds a page's lines: over the foot of the picture, and on the cover under the title
-    /// strip, clear of the reading styles.
+    /// The band of paper that holds a page's lines: over the foot of the picture, above the control bar and between the
+    /// older bar's corner buttons; on the cover, under the title strip and clear of the reading styles.
     static constexpr Frame textBand(int bookPage, std::size_t lines) {
-        const float height = linePitch * static_cast<float>(std::max<std::size_t>(lines, 1)) + 30;
-        return {W / 2, bookPage == cover ? 90 + height / 2 : 728 - height / 2, 1220, height};
+        const float height = linePitch * static_cast<float>(std::max<std::size_t>(lines, 1)) * scaleOf(bookPage) + 30;
+        return {W / 2, bookPage == cover ? 92 + height / 2 : 700 - height / 2, 1010, height};
     }
+    /// The cover's title, and the last page's words, are larger than the tale's lines.
+    static constexpr float scaleOf(int bookPage) { return bookPage == cover || bookPage == lastPage ? 1.6f : 1; }
 
     static constexpr int scenePage(int bookPage) { return bookPage + pageGap; }
     static constexpr int bookPage(int scenePage) { return scenePage - pageGap; }
-    /// The tale's part that a book page shows: the cover its title, the last page the last part again.
-    static constexpr int partOf(int bookPage) { return bookPage == lastPage ? lastPage - 2 : bookPage - 1; }
+    /// The tale's part that a book page shows: the cover its title.
+    static constexpr int partOf(int bookPage) { return bookPage - 1; }
 
     /// Reads the tale's words; a book without them still opens, with empty pages and a line in the log.
     explicit TaleBook(SharedContext& context);
@@ -52,12 +55,12 @@ struct TaleBook {
     /// Sets the host's fields of the shared context for a book opened on its cover.
     void open();
     /// The clip of a page in a language: its name below the resource folder, and in the documents folder, where the
-    /// narration sequencer looks for a book's own clips. The first call copies the book's clips there.
+    /// narration sequencer looks for a book's own clips. `installClips` copies them there. The last page has none.
     std::string clip(int bookPage, Language voice) const;
     void installClips() const;
     std::string picture(int bookPage) const;
 
-    /// The lines of a page in a language; the cover shows the title.
+    /// The lines of a page in a language; the cover shows the title, and the last page says that the tale ends.
     std::vector<std::string> lines(int bookPage, Language language) const;
     /// Where each line of the page begins in its clip, and where the last ends: the clip's length shared out by the
     /// lines' lengths, since a part is spoken as one clip.
@@ -104,7 +107,8 @@ public:
 private:
     static constexpr Milliseconds autoSlideTime = 1100ms;
 
-    void show(int scenePage);
+    /// Builds the page that is now current, or, for the page already shown, only shows its words again.
+    void show(int scenePage, bool anew);
     void autoTurn(UiCont_backUp::AutoTurnWay way);
     /// In "Auto play", the page slides over to the page that follows it.
     void slideToJump();
@@ -120,8 +124,10 @@ private:
     std::unique_ptr<UiCont_backUp> bar_;
     std::unique_ptr<ReadAlongText> readAlong_;
     std::unique_ptr<TextBlock> title_;
+    Ref<Rect> pagePill_;
     Ref<Text> pageLabel_;
     Timer autoSlide_;
+    int shownPage_ = 0;
 };
 
 } // namespace sampler

@@ -16,7 +16,8 @@ TextSource sourceOf(const TaleBook& book, int bookPage) {
     return {.en = frameOf(Language::en),
             .ko = frameOf(Language::ko),
             .ch = frameOf(Language::ch),
-            .rooms = {RoomSpec{.positions = std::vector<Align>(3, Align::center)}}};
+            .rooms = {RoomSpec{.fontSize_add = std::vector<float>(3, TaleBook::scaleOf(bookPage)),
+                               .positions = std::vector<Align>(3, Align::center)}}};
 }
 
 } // namespace
@@ -40,6 +41,11 @@ TaleBookBarPage::TaleBookBarPage(Page& shown, PageItems&)
                                                  .host = {.cleanGo = [this](int page) { cleanGo(page); },
                                                           .reLoadPage = [this] { build(context.book.curPage, false); },
                                                           .leave = [this] { leave(); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     context.book.autoTurn = [this] {
         if (context.book.curPage < context.book.allPage)
             cleanGo(context.book.curPage + 1);
@@ -64,7 +70,10 @@ void TaleBookBarPage::leave() {
 }
 
 void TaleBookBarPage::build(int scenePage, bool forwards) {
-    // As a page scene hides: its timers and sounds end, and what it built goes.
+    // As a page scene hides: its timers and sounds end, and what it built goes. A recording, and the narration, stop
+    // with the page they belong to.
+    context.recordings.rec_play_reset();
+    context.SB.autoPlay_reset_timer();
     timerStash.cancelAllTimers();
     context.audioStash.soundsAway(context.engine.mixer, context.log);
     if (scene_)
@@ -109,7 +118,8 @@ void TaleBookBarPage::build(int scenePage, bool forwards) {
     const Ref<Rect> holder = scene.root->add<Rect>(textBand);
     scene.lines.emplace(context, groups);
     const auto pack =
-        data_source_run(std::vector{book_.clip(bookPage, languages.voice)},
+        data_source_run(bookPage <= TaleBook::lastPart ? std::vector{book_.clip(bookPage, languages.voice)}
+                                                       : std::vector<std::string>{},
                         data_sourceIn_move(sourceOf(book_, bookPage), languages.text), {textBand}, languages.text,
                         {.fs = TaleBook::fontSize, .gapTop = TaleBook::linePitch / 2 + 3}, context.log);
     scene.lines->prepare_pack({holder}, pack);
@@ -131,6 +141,7 @@ void TaleBookBarPage::build(int scenePage, bool forwards) {
     }
     bar_->prepare(bookPage);
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
     scene.lines->pageCont();
 }
 

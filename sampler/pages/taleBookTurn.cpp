@@ -10,7 +10,7 @@ struct CloseLook {
     int bookPage;
     Point at;
 };
-constexpr std::array closeLooks{CloseLook{5, {760, 420}}, CloseLook{10, {560, 380}}};
+constexpr std::array closeLooks{CloseLook{5, {850, 545}}, CloseLook{10, {1060, 560}}};
 
 void clear(Group& group) {
     for (const auto& member : group.members())
@@ -34,8 +34,8 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
     for (Ref<Group>* layer : {&g_back_, &g_masked_, &g_face_, &g_curl_, &g_look_, &g_text_, &g_guide_, &g_hint_})
         *layer = book_g->add<Group>();
     g_front_ = g_masked_->add<Group>();
-    g_hint_->add<Rect>(Frame{W / 2, 600, 150, 50}, Color{0.35f, 0.22f, 0.15f, 0.8f}, 25);
-    pageLabel_ = label(*g_hint_, {W / 2, 600}, "", 30);
+    pagePill_ = g_hint_->add<Rect>(Frame{W / 2, 112, 130, 44}, Color{0.35f, 0.22f, 0.15f, 0.8f}, 22);
+    pageLabel_ = label(*g_hint_, {W / 2, 112}, "", 26);
     pageLabel_->color = Color::hex(0xfff4dc);
 
     PageTurnOptions options{
@@ -46,10 +46,14 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
                    .back = g_back_,
                    .hideOnDrag = g_guide_,
                    .hint = g_hint_},
-        .show = [this](int page) { show(page); },
+        .show = [this](int page) { show(page, false); },
         .recordClose = [this] { bar_->record_close(); },
         .firstPage = TaleBook::scenePage(TaleBook::cover),
-        .turnStarted = [this](TurnWay, int) { g_text_->isVisible = false; },
+        .turnStarted =
+            [this](TurnWay, int) {
+                g_text_->isVisible = false;
+                closeLook(context.book.curPage, false);
+            },
     };
     for (int page = 1; page <= TaleBook::lastPage + 1; ++page) {
         auto& moves = options.pageMoves[TaleBook::scenePage(page)];
@@ -58,8 +62,11 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
         for (const auto& look : closeLooks)
             if (look.bookPage == page) {
                 const int scenePage = TaleBook::scenePage(page);
-                moves.data = {[this, scenePage] { closeLook(scenePage, true); },
-                              [this, scenePage] { closeLook(scenePage, false); }};
+                // The page's one move: a swipe after it turns the page.
+                moves.data = {[this, scenePage] {
+                    closeLook(scenePage, true);
+                    turner_->havePageMove = false;
+                }};
                 moves.data_convert = {look.at};
             }
     }
@@ -67,7 +74,12 @@ TaleBookTurnPage::TaleBookTurnPage(Page& shown, PageItems&)
     bar_ = std::make_unique<UiCont_backUp>(
         context, g_bar,
         UiCont_backUp::Options{.host = {.autoTurn = [this](UiCont_backUp::AutoTurnWay way) { autoTurn(way); },
-                                        .reLoadPage = [this] { show(context.book.curPage); }}});
+                                        .reLoadPage = [this] { show(context.book.curPage, true); }}});
+    // Told apart in the log, for whoever watches the book from outside.
+    context.book.ui.close_cont = [this] {
+        context.log("taleBook : the end-of-book prompt");
+        bar_->close_cont();
+    };
     turner_.emplace(context, std::move(options));
     // The engine's own automatic turn opens the next page's scene; this book's pages all play in this one, so the
     // page slides over to the next here.
@@ -117,20 +129,31 @@ void TaleBookTurnPage::autoTurn(UiCont_backUp::AutoTurnWay way) {
     }
 }
 
-void TaleBookTurnPage::show(int scenePage) {
+void TaleBookTurnPage::show(int scenePage, bool anew) {
     auto& book = context.book;
+    // A drag too short to turn the page, or a turn taken back, leaves the page as it was, still reading.
+    if (scenePage == shownPage_ && !anew) {
+        g_text_->isVisible = true;
+        book.touchAvail = true;
+        return;
+    }
+    if (scenePage != shownPage_)
+        turner_->pageMoves[scenePage].step = 0;
+    shownPage_ = scenePage;
     book.curPage = scenePage;
     const int bookPage = TaleBook::bookPage(scenePage);
     book.getNowPage = bookPage;
     pageLabel_->text = bookPage >= TaleBook::firstPart
                            ? fmt::format("{} / {}", bookPage - TaleBook::cover, TaleBook::lastPage - TaleBook::cover)
                            : "";
+    pagePill_->isVisible = !pageLabel_->text.empty();
     const auto& moves = turner_->pageMoves[scenePage];
     turner_->havePageMove = !moves.data.empty() && moves.step < static_cast<int>(moves.data.size());
     closeLook(scenePage, false);
     makeText(scenePage);
     bar_->prepare();
     book.touchAvail = true;
+    context.log("taleBook : page {} shows", scenePage);
 }
 
 void TaleBookTurnPage::makeText(int scenePage) {
@@ -162,7 +185,8 @@ void TaleBookTurnPage::makeText(int scenePage) {
         BookTriple<std::optional<int>> numbers;
         for (const auto language : {Language::ch, Language::en, Language::ko}) {
             const auto words = book_.lines(bookPage, language);
-            auto text = label(*g_text_, {W / 2, band.y}, words.empty() ? "" : words.front(), 44);
+            auto text = label(*g_text_, {W / 2, band.y}, words.empty() ? "" : words.front(),
+                              TaleBook::fontSize * TaleBook::scaleOf(bookPage));
             text->color = Color{0, 0, 0};
             (language == Language::ch ? texts.ch : language == Language::ko ? texts.ko : texts.en) = text;
             (language == Language::ch   ? numbers.ch
@@ -193,13 +217,15 @@ void TaleBookTurnPage::makeText(int scenePage) {
         const float pitch = TaleBook::linePitch;
         const float top = band.y - pitch * static_cast<float>(words.size() - 1) / 2;
         for (std::size_t line = 0; line < words.size(); ++line) {
-            auto text =
-                label(*g_text_, {W / 2, top + pitch * static_cast<float>(line)}, words[line], TaleBook::fontSize);
+            auto text = label(*g_text_, {W / 2, top + pitch * static_cast<float>(line)}, words[line],
+                              TaleBook::fontSize * TaleBook::scaleOf(bookPage));
             text->color = Color{0, 0, 0};
             read.lines.push_back({.text = text});
         }
     }
-    readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
+    // The last page has no narration to read along with.
+    if (bookPage <= TaleBook::lastPart)
+        readAlong_ = std::make_unique<ReadAlongText>(context, std::move(page));
 }
 
 void TaleBookTurnPage::closeLook(int scenePage, bool in) {
@@ -210,14 +236,17 @@ void TaleBookTurnPage::closeLook(int scenePage, bool in) {
         clear(*g_look_);
         return;
     }
-    // A round-cornered window onto the picture at twice its size, springing in beside the spot it shows.
-    const auto window = g_look_->add<Container>(Frame{W - 260, 300, 380, 260});
-    window->add<Rect>(Frame{0, 0, 392, 272}, Color::hex(0xfff4dc), 22);
+    // A framed window onto the picture at twice its size, springing in clear of the spot it shows.
+    const auto look = g_look_->add<Group>();
+    look->add<Rect>(Frame{0, 0, 404, 284}, Color::hex(0x8a5a3b), 26);
+    look->add<Rect>(Frame{0, 0, 392, 272}, Color::hex(0xfff4dc), 20);
+    const auto window = look->add<Container>(Frame{0, 0, 376, 256});
     const auto picture = window->add<Image>(File{book_.picture(bookPage)}, Frame{0, 0, 2 * W, 2 * H});
     picture->moveTo({2 * (W / 2 - found->at.x), 2 * (H / 2 - found->at.y)});
-    window->setScale(0.2f);
-    window->alpha = 0;
-    TBT.move(window, {{.t = 500ms, .e = Ease::outBack}});
+    look->moveTo({330, 300});
+    look->setScale(0.2f);
+    look->alpha = 0;
+    TBT.move(look, {{.t = 500ms, .e = Ease::outBack}});
 }
 
 } // namespace sampler

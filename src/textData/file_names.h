@@ -14,6 +14,11 @@ inline constexpr auto quizContFile = "textData/quiz/quizContAll.json";
 inline constexpr auto quizAudioIndexFile = "textData/quiz/quizAudioIndex.json";
 inline constexpr auto introClipFile = "effect/books/common/intro.mp3";
 inline constexpr auto introPictureFile = "images/intro.png";
+// The page-turn engine's own sounds; its click stands in for the buttons' while it lives.
+inline constexpr auto slideSoundFile = "effect/slide.mp3";
+inline constexpr auto pageTurnSoundFile = "effect/pageTurn.mp3";
+inline constexpr auto turnClickSoundFile = "effect/ui_open.mp3";
+inline constexpr auto alertShowSoundFile = "effect/alertShow.mp3";
 
 std::string cueListFile(int book);
 std::string subtitleFile(int book);

@@ -90,6 +90,8 @@ TEST_F(BarWalk, OpensOnTheCoverWithEveryPageMadeInTheThreeLanguages) {
         EXPECT_TRUE(engine.files.exists(File{book.picture(page)}));
         for (const auto language : {Language::ch, Language::en, Language::ko}) {
             EXPECT_FALSE(book.lines(page, language).empty());
+            if (page == TaleBook::lastPage)
+                continue;
             EXPECT_TRUE(engine.files.exists(File{book.clip(page, language), Folder::documents}));
             const auto times = book.lineTimes(page, language);
             ASSERT_EQ(times.size(), book.lines(page, language).size() + 1);
@@ -115,6 +117,18 @@ TEST_F(BarWalk, EachReadingStyleLeadsToTheEndAndOnToReadingAgain) {
     }
 }
 
+// The page's narration goes with it: the next page reads its own clip, in the saved voice.
+TEST_F(BarWalk, ATurnedPageStopsItsNarrationAndTheNextReadsItsOwn) {
+    context.settings.put(setting::voice, Language::ko);
+    tap("readStyle_2");
+    ASSERT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p4_ko.mp3"; }, 3s));
+    wait(1200ms);
+    swipeLeft();
+    ASSERT_TRUE(waitFor([&] { return onPage(TaleBook::scenePage(5)); }, 3s));
+    EXPECT_EQ(playing(speak_channel), "");
+    EXPECT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p5_ko.mp3"; }, 3s));
+}
+
 struct TurnWalk : Walk {
     TurnWalk() { open("talebook_turn"); }
     bool asked() const {
@@ -122,6 +136,19 @@ struct TurnWalk : Walk {
         return readAgain && readAgain->isVisible && readAgain->alpha > 0.5f;
     }
 };
+
+// The cover's title is a block of the three languages: a tap says it in the saved voice, whichever text shows.
+TEST_F(TurnWalk, ATapOnTheTitleSaysItInTheVoice) {
+    context.settings.put(setting::voice, Language::ko);
+    const Frame title = TaleBook::textBand(TaleBook::cover, 1);
+    tap(Point{title.x, title.y});
+    wait(200ms);
+    // The stash holds the page's clips in the order Chinese, English, Korean, from channel 2.
+    EXPECT_EQ(playing(4), "effect/talebook/p3_ko.mp3");
+    EXPECT_EQ(playing(3), "");
+    wait(500ms);
+    EXPECT_EQ(playing(4), "effect/talebook/p3_ko.mp3") << "the tap, too short a drag to turn, left the page as it was";
+}
 
 TEST_F(TurnWalk, EachReadingStyleLeadsToTheEndAndOnToReadingAgain) {
     for (const auto* style : {"ui_read_by", "ui_read_to", "ui_read_auto"}) {

@@ -1,5 +1,7 @@
 #include "tolvankBase/book/pageCurl_main.h"
 
+#include "textData/file_names.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -20,11 +22,7 @@ void showLayer(const Ref<Group>& layer, bool shows) {
 } // namespace
 
 PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
-    : pageMoves(std::move(options.pageMoves)), sounds{.slide_sound{context.engine.mixer, "effect/slide.mp3", 22},
-                                                      .pageTurn_sound{context.engine.mixer, "effect/pageTurn.mp3", 23},
-                                                      .alertShow_sound{context.engine.mixer, "effect/alertShow.mp3",
-                                                                       25}},
-      context_(context), options_(std::move(options)) {
+    : pageMoves(std::move(options.pageMoves)), context_(context), options_(std::move(options)) {
     const PageLayers& l = layers_;
     if (!l.curl || !l.masked || !l.backFace || !l.front || !l.back || !l.hideOnDrag || !l.hint) {
         context_.log("pageCurl_main : the book gave it too few layers; it turns no page");
@@ -37,8 +35,14 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
     }
     if (options_.actToShowNext < 0)
         options_.actToShowNext = 0;
-    shellClick_ = context_.sounds.click_sound;
-    context_.sounds.click_sound = ButtonSound(context.engine.mixer, "effect/ui_open.mp3", 24);
+    Mixer& mixer = context.engine.mixer;
+    shellClick_ = std::exchange(context_.sounds.click_sound, ButtonSound(mixer, textData::turnClickSoundFile, 24));
+    shellTurnSounds_ =
+        std::exchange(context_.sounds.turn, TurnSounds{
+                                                .slide_sound{mixer, textData::slideSoundFile, 22},
+                                                .pageTurn_sound{mixer, textData::pageTurnSoundFile, 23},
+                                                .alertShow_sound{mixer, textData::alertShowSoundFile, 25},
+                                            });
     frontHolder_.thisG = l.front;
     backHolder_.thisG = l.back;
     if (options_.makePage)
@@ -80,8 +84,10 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
 
 PageCurlMain::~PageCurlMain() {
     context_.book.autoTurn = {};
-    if (shellClick_)
+    if (shellClick_) {
         context_.sounds.click_sound = *shellClick_;
+        context_.sounds.turn = shellTurnSounds_;
+    }
     for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(frontBuilt_),
                               Ref<>(backBuilt_), Ref<>(underside_), Ref<>(shadowBelow_), Ref<>(crease_)})
         if (made)
@@ -340,7 +346,7 @@ void PageCurlMain::startSlide(float travel) {
         } else {
             offsetBase_ = 0;
         }
-        sounds.pageTurn_sound();
+        context_.sounds.turn->pageTurn_sound();
         if (options_.turnStarted)
             options_.turnStarted(*direction_, target);
     }

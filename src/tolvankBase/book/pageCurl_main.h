@@ -90,13 +90,6 @@ struct PageTurnOptions {
     std::function<void(int page)> turnEnded;
 };
 
-/// The engine's sounds, each on a button channel. While the engine lives, "effect/ui_open.mp3" is the shared click.
-struct TurnSounds {
-    ButtonSound slide_sound;
-    ButtonSound pageTurn_sound;
-    ButtonSound alertShow_sound;
-};
-
 /// Made once for the book; it lives as long as the book, and so do its timers.
 class PageCurlMain {
 public:
@@ -104,11 +97,12 @@ public:
     static constexpr float returnStep = 0.6f;       ///< px per tick while springing back
     static constexpr Milliseconds rapidDelay{1000}; ///< A touch starts at most once in this time.
 
-    /// `move`: makes the objects, sets the shared `autoTurn` and sounds, and listens to the touch area. The front
-    /// layer shows page 1 and the back layer page 2 until `goTo`.
+    /// `move`: makes the objects, sets the shared `autoTurn` and sounds (its own click in place of the shell's, and its
+    /// `TurnSounds`), and listens to the touch area. The front layer shows page 1 and the back layer page 2 until
+    /// `goTo`.
     PageCurlMain(SharedContext& context, PageTurnOptions options);
     PageCurlMain(const PageCurlMain&) = delete;
-    /// The shared `autoTurn` goes with it, and the shared click is the shell's again.
+    /// The shared `autoTurn` and sounds go with it, and the shared click is the shell's again.
     ~PageCurlMain();
 
     /// Shows that page at rest, with the next one behind it, and tells the host through `show`. A page outside 1 to
@@ -132,7 +126,6 @@ public:
     bool sliding() const { return slideTimer_.pending() && !slideTimer_.paused(); }
     std::optional<TurnWay> autoTurnWay; ///< The kind of the last automatic page change.
     int waitToShowNext = 0;
-    TurnSounds sounds;
 
 private:
     struct Drag {
@@ -185,6 +178,7 @@ private:
     float offset_ = 0;
     bool hinting_ = false;
     std::optional<ButtonSound> shellClick_;
+    std::optional<TurnSounds> shellTurnSounds_;
     Timer slideTimer_, guideTimer_;
 };
 

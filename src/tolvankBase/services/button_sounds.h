@@ -24,13 +24,21 @@ private:
     int channel_;
 };
 
-/// The page-turn engine puts a click of its own in place of `click_sound`.
+/// What the page-turn engine brings, each on a button channel.
+struct TurnSounds {
+    ButtonSound slide_sound;
+    ButtonSound pageTurn_sound;
+    ButtonSound alertShow_sound;
+};
+
+/// The page-turn engine puts a click of its own in place of `click_sound`, and its own sounds beside it.
 struct ButtonSounds {
     Mixer& mixer;
     ButtonSound poor_sound{mixer, "effect/sound/poor.mp3", 22};
     ButtonSound back_sound{mixer, "effect/sound/back.mp3", 23};
     ButtonSound click_sound{mixer, "effect/sound/click.mp3", 24};
     ButtonSound good_sound{mixer, "effect/sound/good.mp3", 25};
+    std::optional<TurnSounds> turn; ///< While a page-turn engine lives.
 };
 
 } // namespace tolvank

@@ -85,8 +85,24 @@ void Buttons::release(const TouchEvent& event, const Button& button) const {
         TBT.move(target, moveData::released);
 
     act(event, button);
-    button.soundClickName == ReleaseSound::back ? sounds_.back_sound() : sounds_.click_sound();
+    releaseSound(button.soundClickName, target->display().log);
     target->display().touches().clearFocus();
+}
+
+void Buttons::releaseSound(ReleaseSound sound, const Log& log) const {
+    const auto turnSound = [&](ButtonSound TurnSounds::*played) {
+        if (sounds_.turn)
+            ((*sounds_.turn).*played)();
+        else
+            log("a button asks for a sound of the page-turn engine, and there is none");
+    };
+    switch (sound) {
+    case ReleaseSound::click: return sounds_.click_sound();
+    case ReleaseSound::back: return sounds_.back_sound();
+    case ReleaseSound::slide: return turnSound(&TurnSounds::slide_sound);
+    case ReleaseSound::pageTurn: return turnSound(&TurnSounds::pageTurn_sound);
+    case ReleaseSound::alertShow: return turnSound(&TurnSounds::alertShow_sound);
+    }
 }
 
 void Buttons::act(const TouchEvent& event, const Button& button) {

@@ -23,7 +23,9 @@ private:
     std::function<void(const TouchEvent&)> action_;
 };
 
-enum class ReleaseSound { click, back };
+/// The sound of a release: `click_sound`, or the one of the same name; the last three are there only while a page-turn
+/// engine lives, and a button that names one of them is silent without it.
+enum class ReleaseSound { click, back, slide, pageTurn, alertShow };
 
 struct Button {
     /// Runs at a release less than 400 from the button's own x and y, also after a long press or a cancelled touch.
@@ -59,6 +61,7 @@ private:
     void press(const TouchEvent& event, const Button& button, State& state) const;
     void release(const TouchEvent& event, const Button& button) const;
     static void act(const TouchEvent& event, const Button& button);
+    void releaseSound(ReleaseSound sound, const Log& log) const;
 
     const TweenRunner& TBT;
     const ButtonSounds& sounds_;

@@ -3,6 +3,7 @@
 #include "tests/press/support/workshop.h"
 #include "textData/book_text.h"
 #include "textData/catalogue.h"
+#include "textData/file_names.h"
 #include "textData/quiz_tables.h"
 
 namespace press {
@@ -52,6 +53,11 @@ TEST_F(Resources, TheAppReadsBackWhatTheTaleSays) {
     EXPECT_EQ(sizeOf("imgAdd/shalve_1/book_7.png"), std::pair(264, 228));
     EXPECT_EQ(sizeOf("imgAdd/shalve_1/book_7@2.png"), std::pair(528, 456));
     EXPECT_EQ(sizeOf("imgAdd/shalve_2/book_1@2.png"), std::pair(528, 456)); // Book 42.
+
+    // And the sounds that no tale makes.
+    for (const auto* sound : {textData::introClipFile, textData::slideSoundFile, textData::pageTurnSoundFile,
+                              textData::turnClickSoundFile, textData::alertShowSoundFile})
+        EXPECT_TRUE(files.exists(sound)) << sound;
 }
 
 TEST_F(Resources, OnlyWhatChangedIsRedoneAndWhatIsGoneIsRemoved) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace press {
 namespace {
@@ -47,8 +48,37 @@ TEST(Synthesiser, PlaysANoteAtItsPitchAndTime) {
     EXPECT_NEAR(crossings(1000ms, 1500ms), 220, 1);
 }
 
+// A tone repeats itself one period later; paper does not, and it swells soon and fades slowly, as a lifted page does.
+TEST(Synthesiser, PaperSwishesWhereAnInstrumentRings) {
+    const auto likenessOverAPeriod = [](const Clip& clip) {
+        const std::size_t period = 21; // C7
+        double together = 0, alone = 0;
+        for (std::size_t i = 0; i + period < clip.samples.size(); ++i) {
+            together += clip.samples[i] * clip.samples[i + period];
+            alone += clip.samples[i] * clip.samples[i];
+        }
+        return together / alone;
+    };
+    const auto noteOf = [](Instrument instrument) {
+        return play({.length = 1s, .phrases = {{instrument, "C7", 0ms, 800ms}}});
+    };
+    EXPECT_GT(likenessOverAPeriod(noteOf(Instrument::marimba)), 0.9);
+    const auto paper = noteOf(Instrument::paper);
+    EXPECT_LT(std::abs(likenessOverAPeriod(paper)), 0.2);
+
+    const auto energyIn = [&paper](Milliseconds from, Milliseconds to) {
+        return std::inner_product(paper.samples.begin() + paper.samplesIn(from),
+                                  paper.samples.begin() + paper.samplesIn(to),
+                                  paper.samples.begin() + paper.samplesIn(from), 0.0);
+    };
+    EXPECT_GT(energyIn(100ms, 400ms), 3 * energyIn(400ms, 800ms));
+    EXPECT_GT(energyIn(100ms, 400ms), 3 * energyIn(0ms, 100ms));
+}
+
 TEST(Synthesiser, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
-    for (const auto& [file, tune] : effects()) {
+    auto all = effects();
+    all.insert(all.end(), pageTurnEffects().begin(), pageTurnEffects().end());
+    for (const auto& [file, tune] : all) {
         SCOPED_TRACE(file);
         const auto samples = play(tune).samples;
         EXPECT_GT(std::ranges::max(samples), 0.05);

@@ -1,6 +1,7 @@
 #include "engine/display/scenes.h"
 #include "tests/support/app/book_shell.h"
 #include "tests/tolvankBase/book/curl_resources.h"
+#include "textData/file_names.h"
 #include "tolvankBase/book/pageCurl_main.h"
 
 #include <gmock/gmock.h>
@@ -328,6 +329,38 @@ TEST_F(PageTurn, ABookWithoutItsLayersTurnsNothingAndSaysSo) {
     wait(3s);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(back->memberCount(), 0u);
+}
+
+TEST_F(PageTurn, WhileItLivesTurnsAndButtonsSoundWithItsOwnSounds) {
+    for (const auto* file : {textData::slideSoundFile, textData::pageTurnSoundFile, textData::turnClickSoundFile,
+                             textData::alertShowSoundFile})
+        addClip(file, 2s);
+    const auto button = stage.add<Rect>(Frame{100, 100, 80, 80});
+    const auto tapWith = [&](ReleaseSound sound) {
+        engine.mixer.stopAll();
+        context.buttons.make(button, {.soundClickName = sound});
+        tap(button);
+    };
+    build(3);
+    swipe(-30);
+    EXPECT_EQ(playing(23), textData::pageTurnSoundFile) << "as the page begins to turn";
+    wait(3s);
+    const std::pair<ReleaseSound, int> sounds[] = {{ReleaseSound::click, 24},
+                                                   {ReleaseSound::slide, 22},
+                                                   {ReleaseSound::pageTurn, 23},
+                                                   {ReleaseSound::alertShow, 25}};
+    std::vector<std::string> heard;
+    for (const auto& [sound, channel] : sounds) {
+        tapWith(sound);
+        heard.push_back(playing(channel));
+    }
+    EXPECT_THAT(heard, ElementsAre(textData::turnClickSoundFile, textData::slideSoundFile, textData::pageTurnSoundFile,
+                                   textData::alertShowSoundFile));
+
+    turner.reset();
+    tapWith(ReleaseSound::slide);
+    EXPECT_EQ(playing(22), "");
+    EXPECT_EQ(logged("a button asks for a sound of the page-turn engine, and there is none"), 1);
 }
 
 TEST_F(PageTurn, HeldTurnsArePreparedAtOnceAndLeftToTheHost) {

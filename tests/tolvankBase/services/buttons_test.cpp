@@ -1,5 +1,6 @@
 #include "engine/display/rect.h"
 #include "tests/support/app/test_app.h"
+#include "textData/file_names.h"
 #include "tolvankBase/services/buttons.h"
 
 namespace tolvank {
@@ -47,6 +48,37 @@ TEST_F(Pressing, ShrinksGlowsAndSpringsBackWhereItStands) {
     wait(300ms);
     EXPECT_EQ(std::tuple(button->x, button->xScale, button->alpha), std::tuple(150, 1, 1));
     EXPECT_EQ(std::tuple(glow->alpha, glow->xScale), std::tuple(0, 0.5f));
+}
+
+TEST_F(Pressing, SoundsThePageTurnEnginesSoundsByTheirNamesOnlyWhileItGivesThem) {
+    const struct {
+        ReleaseSound sound;
+        int channel;
+        std::string file;
+    } cases[] = {{ReleaseSound::slide, 22, textData::slideSoundFile},
+                 {ReleaseSound::pageTurn, 23, textData::pageTurnSoundFile},
+                 {ReleaseSound::alertShow, 25, textData::alertShowSoundFile}};
+    const auto tapWith = [&](ReleaseSound sound) {
+        engine.mixer.stopAll();
+        context.buttons.make(button, {.touch_act = act, .soundClickName = sound});
+        tap(button);
+    };
+    for (const auto& [sound, channel, file] : cases) {
+        tapWith(sound);
+        EXPECT_EQ(std::tuple(playing(22), playing(23), playing(24), playing(25)), std::tuple("", "", "", ""));
+    }
+    EXPECT_EQ(logged("a button asks for a sound of the page-turn engine, and there is none"), 3);
+
+    Mixer& mixer = engine.mixer;
+    context.sounds.turn = TurnSounds{.slide_sound{mixer, textData::slideSoundFile, 22},
+                                     .pageTurn_sound{mixer, textData::pageTurnSoundFile, 23},
+                                     .alertShow_sound{mixer, textData::alertShowSoundFile, 25}};
+    for (const auto& [sound, channel, file] : cases) {
+        tapWith(sound);
+        EXPECT_EQ(playing(channel), file);
+        EXPECT_EQ(playing(24), "") << "no click beside it";
+    }
+    EXPECT_EQ(acted, 6);
 }
 
 TEST_F(Pressing, APressedImageStandsInWhileItIsHeld) {
