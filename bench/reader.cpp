@@ -90,7 +90,9 @@ std::filesystem::path documents() {
 /// The app as the host runs it, on the shelf, with its sound heard by a sink that drops it.
 struct OnTheShelf {
     explicit OnTheShelf(std::filesystem::path documents, const std::string& server = "http://127.0.0.1:1")
-        : setup{.folders = {.resources = QUILLOMAR_RESOURCES, .documents = std::move(documents)},
+        : setup{.folders = {.resources = QUILLOMAR_RESOURCES,
+                            .documents = documents,
+                            .temporary = documents.parent_path() / "temporary"},
                 .device = {.platform = Platform::android, .language = "en"},
                 .log = Log([](std::string_view) {})} {
         host::tuneMemory();
