@@ -212,7 +212,20 @@ void aWholeTale(benchmark::State& state) {
 /// the most resident on the way.
 void downloadingABook(benchmark::State& state) {
     httplib::Server server;
-    server.set_mount_point("/", (pressed() / "out").string());
+    // A piece at a time from the disk: a server that held the archive whole would be counted in the app's memory.
+    server.Get("/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+        const auto path = pressed() / "out" / request.matches[1].str();
+        const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        if (!*file)
+            return void(response.status = 404);
+        response.set_content_provider(std::filesystem::file_size(path), "application/zip",
+                                      [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          std::string piece(std::min<std::size_t>(length, 1 << 16), '\0');
+                                          file->seekg(static_cast<std::streamoff>(offset));
+                                          file->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+                                          return sink.write(piece.data(), static_cast<std::size_t>(file->gcount()));
+                                      });
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     const std::jthread listening([&] { server.listen_after_bind(); });
     while (!server.is_running())
