@@ -1,8 +1,11 @@
 // What a frame of a turning page costs on a whole screen of 1280 x 800: the page-turn engine's slide, and the masked
-// page curl under a finger.
+// page curl under a finger. And how closely the read-along highlight follows the narration that is played.
 #include "app/shell.h"
 #include "combine/pageCurl.h"
+#include "textData/line_times.h"
 #include "tolvankBase/book/pageCurl_main.h"
+#include "tolvankBase/book/sounds.h"
+#include "tolvankBase/text/textBox_2.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -82,7 +85,75 @@ void aPageCurling(benchmark::State& state) {
     state.SetLabel("target: 12000 us");
 }
 
+/// The sampler's picture book: its pages with words, its three voices.
+constexpr int firstSpokenPage = 4, lastSpokenPage = 12, bookGap = 10;
+constexpr std::array bookVoices{Language::ch, Language::en, Language::ko};
+
+// Each page read whole in each voice, the clock moved a millisecond at a time: when a line lights, how far the sound
+// being played is from that line's time. The time is not the wall clock's: the figure is the worst gap seen.
+void aLineLightingUp(benchmark::State& state) {
+    Bench bench;
+    SharedContext& context = bench.context();
+    const auto times = textData::readLineTimes(context.engine.files, context.log, "effect/talebook/lines.json");
+    if (!times) {
+        state.SkipWithError("the picture book is not made");
+        return;
+    }
+    context.book.pageGap = bookGap;
+    context.book.readStyle = ReadStyle::by;
+    Milliseconds worst{};
+    int lines = 0, unlit = 0;
+    for (auto _ : state)
+        for (const auto voice : bookVoices)
+            for (int page = firstSpokenPage; page <= lastSpokenPage; ++page) {
+                context.settings.put(setting::voice, voice);
+                context.settings.put(setting::text, voice);
+                const auto& at = times->of(voice, page - 2);
+                if (at.size() < 2)
+                    continue;
+                // As a page change does: the sounds of the page before end and leave the stash.
+                context.audioStash.soundsAway(context.engine.mixer, context.log);
+                Sounds sounds(context);
+                std::vector<std::string> names{fmt::format("p{}_{}", page, code(voice))};
+                const auto clip = fmt::format("effect/talebook/{}.mp3", names.front());
+                sounds.prepareSounds({.etcSound = names, .bookGap = "talebook/"}, page);
+                sounds.fillSound({{.stashPosition = 1}});
+                ReadAlongPage read{.page = page + bookGap,
+                                   .soundTag = [](const std::string&) { return std::optional<int>(1); },
+                                   .makeSound = [&](int n, Milliseconds delay) { sounds.makeSound(n, delay); }};
+                auto& language = voice == Language::ch ? read.ch : voice == Language::ko ? read.ko : read.en;
+                language.text_positions = at;
+                for (std::size_t line = 1; line < at.size(); ++line) {
+                    language.lines.push_back({.text = bench.stage.add<Text>("", Point{})});
+                    language.map.push_back({.first = static_cast<int>(line), .count = 1});
+                }
+                const auto shown = language.lines;
+                ReadAlongText readAlong(context, std::move(read));
+                readAlong.check_autoPlay();
+                std::vector<bool> lit(shown.size());
+                for (Milliseconds waited{}; waited < at.back() + 2s; waited += 1ms) {
+                    bench.engine.advance(1ms);
+                    const auto playing = bench.engine.mixer.playing(2);
+                    for (std::size_t line = 0; line < shown.size(); ++line)
+                        if (!lit[line] && shown[line].text->color == ReadAlongText::magenta && playing &&
+                            playing->sound.file().name == clip) {
+                            lit[line] = true;
+                            ++lines;
+                            worst = std::max(worst, std::chrono::abs(playing->position - at[line]));
+                        }
+                }
+                unlit += static_cast<int>(std::ranges::count(lit, false));
+                for (const auto& line : shown)
+                    line.text->removeSelf();
+            }
+    state.counters["worst gap ms"] = static_cast<double>(worst.count());
+    state.counters["lines"] = lines;
+    state.counters["unlit"] = unlit;
+    state.SetLabel("target: at most 30 ms");
+}
+
 BENCHMARK(aPageTurning)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(9)->DisplayAggregatesOnly();
 BENCHMARK(aPageCurling)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(9)->DisplayAggregatesOnly();
+BENCHMARK(aLineLightingUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and .ci/run, which call these from the root of the repository.
+# Shared by ./run, ./test, .ci/run and the walks in scripts/, which call these from the root of the repository.
 
 # Installs whatever packages.txt names and this machine lacks.
 install_packages() {
@@ -59,4 +59,48 @@ await_drawn() {
     done
     echo "$colours"
     [ "$colours" -ge 200 ]
+}
+
+# --- For the walks (scripts/main_road, scripts/book_walk), which drive a program in a window as a child would. A walk
+# keeps the pid of that program in `app` (empty while none runs), its log in `log`, the sound that it plays in the file
+# `played`, and defines `fail WHAT`, which tells what went wrong and ends the walk.
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# await SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails with WHAT once SECONDS have passed, or at once
+# when the program ended meanwhile.
+await() {
+    local deadline=$(($(now_ms) + $1 * 1000)) what=$2
+    shift 2
+    until "$@"; do
+        [ -z "$app" ] || kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for $what"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $1 s"
+        sleep 0.1
+    done
+}
+
+# The log tells what the program has done; a step looks only at what was logged since the last mark.
+mark_log() { mark=$(wc -l <"$log"); }
+logged() { tail -n +$((mark + 1)) "$log" | grep -F -- "$1" >/dev/null; } # no -q: an early exit would break the pipe
+await_logged() { await "${2:-15}" "\"$1\" in the log" logged "$1"; }
+
+tap() { xdotool mousemove "$1" "$2" click 1; }
+
+# What the sound device played, as 32-bit float stereo frames at 44100 a second.
+frame_bytes=8
+frames_per_second=44100
+played_size() { stat -c %s "$played" 2>/dev/null || echo 0; }
+rms_of_stat() { awk '/^RMS +amplitude/ {print $3}'; }
+# loudness FROM TO: the RMS amplitude of what was played between two sizes of the file.
+loudness() {
+    dd if="$played" iflag=skip_bytes,count_bytes skip="$1" count=$(($2 - $1)) status=none |
+        sox -t raw -r $frames_per_second -e floating-point -b 32 -c 2 - -n stat 2>&1 | rms_of_stat
+}
+
+# end_all PID...: ends each of these processes, a walk's own, at once.
+end_all() {
+    for pid in "$@"; do
+        [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
 }

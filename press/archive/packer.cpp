@@ -11,6 +11,7 @@
 #include "textData/file_names.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +32,9 @@ fs::path ledgerOf(const fs::path& cache, const fs::path& out) {
 }
 /// The reader starts the next part this long after a clip has ended.
 constexpr auto gap = 1000ms;
+
+/// Goes up whenever what an archive holds changes, so that every book is packed anew.
+constexpr int archiveEdition = 2;
 
 int secondOf(const Cue& cue) {
     return cue.second;
@@ -61,7 +65,7 @@ Packer::Packer(Sources sources, fs::path out, fs::path cache, Illustrate illustr
 
 std::string Packer::fingerprintOf(int book, const Tale& tale, const TalePictures& pictures) const {
     Fingerprint fingerprint;
-    fingerprint.add(std::to_string(book)).addFile(tale.file);
+    fingerprint.add(fmt::format("{} {}", archiveEdition, book)).addFile(tale.file);
     for (const auto& drawing : pictures.drawings)
         fingerprint.add(drawing.string()).addFile(drawing);
     return fingerprint.text();
@@ -122,11 +126,22 @@ fs::path Packer::book(int book, const Progress& progress) {
     const auto recordings = speaking.get();
     std::vector<ZipEntry> entries;
     Milliseconds longestLast{};
+    nlohmann::ordered_json lineTimes;
+    for (const auto language : languages)
+        lineTimes[std::string(code(language))] = nlohmann::ordered_json::array();
     for (std::size_t index = 0; index < clips.size(); ++index) {
-        entries.push_back({clips[index].file, recordings[index].mp3});
-        if (clips[index].part == tale.partCount())
+        const auto& clip = clips[index];
+        entries.push_back({clip.file, recordings[index].mp3});
+        if (clip.part == tale.partCount())
             longestLast = std::max(longestLast, recordings[index].length);
+        if (clip.part == 0)
+            continue;
+        auto& times = lineTimes[std::string(code(clip.language))];
+        times.push_back(nlohmann::ordered_json::array());
+        for (const auto time : recordings[index].lineTimes)
+            times.back().push_back(time.count());
     }
+    entries.push_back({textData::lineTimesFile(book), lineTimes.dump()});
     spans.back() = pictureSpansOf(tale, longestLast).back();
     draw(spans.size() - 1);
 

@@ -23,8 +23,6 @@ constexpr double cardWidth = 264;
 constexpr double cardHeight = 228;
 constexpr double pushIn = 0.04; // How much nearer a part ends than it starts.
 
-const std::string plainBackdrop = "meadow";
-
 double zoomOf(View view) {
     switch (view) {
     case View::wide: return 1;
@@ -366,10 +364,15 @@ Illustrator::Illustrator(const Tale& tale, const fs::path& art) {
     std::vector<Yaml> nodes;
     for (const auto& part : tale.parts)
         nodes.push_back(part.node["scene"]);
-    for (auto& scene : readScenes(nodes)) {
-        auto given = scene.value_or(Scene{.backdrop = plainBackdrop});
-        book->check(given);
-        book->scenes.push_back(std::move(given));
+    auto scenes = readScenes(nodes);
+    for (std::size_t index = Tale::titlePart - 1; index < scenes.size(); ++index)
+        if (!scenes[index])
+            tale.parts[index].node.fail("the title has no `scene`: every part's picture begins from it");
+    // The intro shows no picture of its own; it stands on the title's.
+    scenes.front() = scenes.front().value_or(*scenes[Tale::titlePart - 1]);
+    for (auto& scene : scenes) {
+        book->check(*scene);
+        book->scenes.push_back(std::move(*scene));
     }
     book->cover = coverOf(book->sceneOf(Tale::titlePart), tale.cover);
     book_ = std::move(book);

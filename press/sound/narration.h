@@ -11,7 +11,13 @@ namespace press {
 struct SpokenClip {
     std::string file; ///< Where the app looks for it.
     int part = 0;     ///< The part that it narrates; 0 for the quiz.
-    Speech speech;    ///< Empty for a part without words, which gets a little music instead.
+    Language language = Language::en;
+    /// Said one after another: a part's lines each on its own, so that where each begins is known, or its spoken
+    /// form alone, which its lines then share by their lengths. All empty for a part without words, which gets a
+    /// little music instead.
+    std::vector<Speech> pieces;
+    /// The length of each line that a part shows, in bytes; none for the quiz.
+    std::vector<std::size_t> lineLengths;
 };
 
 /// Narration clips 1 to parts - 1 and the quiz clips, in all four languages.
@@ -21,6 +27,8 @@ std::vector<SpokenClip> spokenClipsOf(const Tale& tale);
 struct Recording {
     std::string mp3;
     Milliseconds length{};
+    /// Where each shown line begins to be heard, and last where the clip ends; empty without shown lines.
+    std::vector<Milliseconds> lineTimes;
 };
 
 /// Keeps every clip in a folder under a name made from what it was made from, so that nothing is said twice.
@@ -32,7 +40,7 @@ public:
     std::vector<Recording> of(const std::vector<SpokenClip>& clips) const;
 
 private:
-    std::filesystem::path keptFile(const Speech& speech) const;
+    std::filesystem::path keptFile(const SpokenClip& clip) const;
 
     std::filesystem::path folder_;
 };

@@ -145,6 +145,16 @@ Speech spokenForm(const Wording& words, Language language, const std::vector<Pro
     return {language, trimmed(text)};
 }
 
+std::vector<Speech> spokenLines(const Wording& words, Language language, const std::vector<Pronunciation>& pronounce) {
+    if (words.say)
+        return {spokenForm(words, language, pronounce)};
+    std::vector<Speech> spoken;
+    for (const auto& line : words.lines)
+        if (!line.empty())
+            spoken.push_back(spokenForm({.lines = {line}}, language, pronounce));
+    return spoken;
+}
+
 std::vector<Clip> speak(const std::vector<Speech>& speeches) {
     std::vector<Clip> clips(speeches.size());
     std::vector<std::size_t> english;

@@ -18,6 +18,10 @@ struct Speech {
 /// pronunciations in place (the longest match wins) and without what a voice would read out wrongly.
 Speech spokenForm(const Wording& words, Language language, const std::vector<Pronunciation>& pronounce);
 
+/// The same, line by line: one speech for each line that shows, in order, some perhaps empty; or, when the voice is
+/// given a spoken form of its own, that form alone.
+std::vector<Speech> spokenLines(const Wording& words, Language language, const std::vector<Pronunciation>& pronounce);
+
 /// Says each speech, all at once: English with many sentences for each process of its voice, the other languages
 /// one process each, over all the cores. The clips are trimmed and of one loudness; an empty speech is silence.
 std::vector<Clip> speak(const std::vector<Speech>& speeches);

@@ -1,6 +1,7 @@
 # Makes the sampler's picture book out of a tale's archive, as the press packs it: for each book page a picture, and
 # for each of its three languages a narration clip: "images/p" + page + "_pagein.png" and "imgAdd/talebook_" + page +
-# ".png" by scene page, "effect/talebook/p" + page + "_" + language + ".mp3" by book page.
+# ".png" by scene page, "effect/talebook/p" + page + "_" + language + ".mp3" by book page; and beside the clips
+# "effect/talebook/lines.json", where each line begins in them, by clip.
 #
 #   cmake -DARCHIVE=<book zip> -DCUES=<cue list json> -DOUT=<resource folder> -DGAP=<pages before page 1>
 #         -DCONVERT=<ImageMagick's convert> -P resources.cmake
@@ -18,7 +19,7 @@ endforeach()
 set(unpacked ${OUT}/sampler/book/.unpacked)
 file(REMOVE_RECURSE ${unpacked})
 file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${unpacked}
-     PATTERNS "effect/books/ch/*" "effect/books/en/*" "effect/books/ko/*" "effect/movies/*")
+     PATTERNS "effect/books/ch/*" "effect/books/en/*" "effect/books/ko/*" "effect/books/*_lines.json" "effect/movies/*")
 
 file(READ ${CUES} cues)
 string(JSON parts LENGTH ${cues})
@@ -84,6 +85,7 @@ foreach(page RANGE 3 13)
              ONLY_IF_DIFFERENT)
     endforeach()
 endforeach()
+file(COPY_FILE ${unpacked}/effect/books/064_lines.json ${OUT}/effect/talebook/lines.json ONLY_IF_DIFFERENT)
 # The page behind the last, which the page-turn engine keeps ready.
 math(EXPR last "13 + ${GAP}")
 math(EXPR behind "14 + ${GAP}")

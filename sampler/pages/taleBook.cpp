@@ -7,7 +7,8 @@
 namespace sampler {
 
 TaleBook::TaleBook(SharedContext& context)
-    : context(context), text(textData::readBookText(context.engine.files, context.log, tale)) {}
+    : context(context), text(textData::readBookText(context.engine.files, context.log, tale)),
+      times(textData::readLineTimes(context.engine.files, context.log, std::string(lineTimesFile))) {}
 
 void TaleBook::open() {
     auto& book = context.book;
@@ -69,8 +70,16 @@ std::vector<std::string> TaleBook::lines(int bookPage, Language language) const 
 
 std::vector<Milliseconds> TaleBook::lineTimes(int bookPage, Language language) const {
     const auto words = lines(bookPage, language);
+    if (words.empty() || bookPage > lastPart)
+        return {};
+    if (times) {
+        const auto& measured = times->of(bookLanguage(language), partOf(bookPage) - 1);
+        if (measured.size() == words.size() + 1)
+            return measured;
+        context.log("taleBook : {} line times for the {} lines of page {}", measured.size(), words.size(), bookPage);
+    }
     const auto sound = context.engine.mixer.loadStream(File{clip(bookPage, language)});
-    if (words.empty() || !sound)
+    if (!sound)
         return {};
     const auto length = sound->length();
     std::vector<std::size_t> sizes;

@@ -9,6 +9,7 @@
 #include "combine/pageCurl.h"
 #include "sampler/frame/sampler_screen.h"
 #include "textData/book_text.h"
+#include "textData/line_times.h"
 #include "tolvankBase/bars/uiCont.h"
 #include "tolvankBase/bars/uiCont_backUp.h"
 #include "tolvankBase/book/pageCurl_main.h"
@@ -31,6 +32,7 @@ struct TaleBook {
     static constexpr int lastPage = 13;
     static constexpr int lastPart = lastPage - 1;
     static constexpr std::string_view soundFolder = "talebook";
+    static constexpr std::string_view lineTimesFile = "effect/talebook/lines.json";
     static constexpr float fontSize = 30;
     static constexpr float linePitch = 40;
     static constexpr Color paper{1, 0.97f, 0.9f, 0.88f};
@@ -62,14 +64,16 @@ struct TaleBook {
 
     /// The lines of a page in a language; the cover shows the title, and the last page says that the tale ends.
     std::vector<std::string> lines(int bookPage, Language language) const;
-    /// Where each line of the page begins in its clip, and where the last ends: the clip's length shared out by the
-    /// lines' lengths, since a part is spoken as one clip.
+    /// Where each line of the page begins to be heard in its clip, and where the clip ends, as the press measured them
+    /// when it joined the lines' sound. Without them (a book from elsewhere), the clip's length shared out by the
+    /// lines' lengths, and a line in the log.
     std::vector<Milliseconds> lineTimes(int bookPage, Language language) const;
     /// The saved languages, as the book knows them.
     BookLanguages languages() const;
 
     SharedContext& context;
     std::optional<textData::BookText> text;
+    std::optional<textData::LineTimes> times;
 };
 
 /// The book under the control bar. Every page is built afresh as its own scene within the sampler's: its picture,

@@ -72,7 +72,8 @@ Curl move(SharedContext& context, FlashAniAutoTarget& engine, const Options& opt
             context.log("pageCurl : no mask for {}", picture->name);
         picture->maskX = start + base;
     }
-    table.backFace->effect = Effect::brightness(0.2f);
+    // The back of the sheet, not a faded copy of its front.
+    table.backFace->effect = pageBackThrough;
     context.timerStash.every("pageCurlID", 10ms, [table] { core::pageCurl_tick(table); });
 
     switch (entry) {

@@ -20,6 +20,10 @@ std::string narrationFile(int book, Language voice, int clip) {
     return fmt::format("effect/books/{}/{}_{}.mp3", code(voice), paddedBookNumber(book), clip);
 }
 
+std::string lineTimesFile(int book) {
+    return fmt::format("effect/books/{}_lines.json", paddedBookNumber(book));
+}
+
 std::string presenceFile(int book) {
     return narrationFile(book, Language::ch, 1);
 }

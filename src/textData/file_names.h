@@ -31,6 +31,8 @@ inline constexpr int firstBookPicture = 5;
 
 /// Part k, from 2 on, is spoken by clip k - 1.
 std::string narrationFile(int book, Language voice, int clip);
+/// Where each line of every narration clip begins to be heard, in ms into the clip, and where each clip ends.
+std::string lineTimesFile(int book);
 /// The clip by which a book counts as present.
 std::string presenceFile(int book);
 /// Choice 0 is the question itself.

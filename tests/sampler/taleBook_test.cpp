@@ -1,9 +1,12 @@
 // The sampler's picture book, walked as a child walks it: in both forms, from the cover through each reading style to
 // the end-of-book prompt, and on to reading again.
+#include "engine/audio/decoder.h"
+#include "engine/display/image.h"
 #include "sampler/index.h"
 #include "sampler/pages.h"
 #include "sampler/pages/taleBook.h"
 #include "tests/support/app/test_app.h"
+#include "tolvankBase/bars/pull_cont.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +14,34 @@ namespace sampler {
 namespace {
 
 using tests::TestShell;
+
+/// A clip as it is played, one channel of it.
+struct Heard {
+    explicit Heard(const std::filesystem::path& file) {
+        const auto decoder = engine::Decoder::open(file);
+        if (!decoder)
+            return;
+        rate = decoder->rate();
+        std::vector<float> frames(4096 * static_cast<std::size_t>(decoder->channels()));
+        while (const auto count = decoder->read(frames))
+            for (std::size_t at = 0; at < count; at += static_cast<std::size_t>(decoder->channels()))
+                samples.push_back(frames[at]);
+    }
+    /// The loudest sample between two times.
+    float peak(Milliseconds from, Milliseconds to) const {
+        const auto index = [&](Milliseconds time) {
+            return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0L, time.count() * rate / 1000)), 0,
+                                           samples.size());
+        };
+        float loudest = 0;
+        for (auto at = index(from); at < index(to); ++at)
+            loudest = std::max(loudest, std::abs(samples[at]));
+        return loudest;
+    }
+
+    int rate = 44100;
+    std::vector<float> samples;
+};
 
 constexpr int coverScene = TaleBook::scenePage(TaleBook::cover);
 
@@ -77,7 +108,8 @@ std::vector<int> pagesTo(int lastBookPage) {
 }
 
 struct BarWalk : Walk {
-    BarWalk() { open("talebook_bar"); }
+    static constexpr std::string_view page = "talebook_bar";
+    BarWalk() { open(page); }
     bool asked() const { return context.pop.showing() && context.pop.pop_style == Message::alert_lastPage; }
 };
 
@@ -97,6 +129,16 @@ TEST_F(BarWalk, OpensOnTheCoverWithEveryPageMadeInTheThreeLanguages) {
             ASSERT_EQ(times.size(), book.lines(page, language).size() + 1);
             EXPECT_TRUE(std::ranges::is_sorted(times));
             EXPECT_GT(times.back(), 1s);
+            // Each line's time is where it begins to be heard in the clip: silent until 30 ms before, and heard
+            // within 30 ms after.
+            const Heard clip(engine.files.path(File{book.clip(page, language)}));
+            ASSERT_FALSE(clip.samples.empty());
+            for (std::size_t line = 0; line + 1 < times.size(); ++line) {
+                const float before = clip.peak(times[line] - 150ms, times[line] - 30ms);
+                const float after = clip.peak(times[line], times[line] + 30ms);
+                EXPECT_GT(after, 0.005f) << "line " << line + 1;
+                EXPECT_GT(after, 4 * before) << "line " << line + 1;
+            }
         }
     }
     EXPECT_EQ(book.lines(TaleBook::cover, Language::en), std::vector<std::string>{"The Lion and the Mouse"});
@@ -129,8 +171,48 @@ TEST_F(BarWalk, ATurnedPageStopsItsNarrationAndTheNextReadsItsOwn) {
     EXPECT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p5_ko.mp3"; }, 3s));
 }
 
+/// Korean saved for voice and text, and the book opened again on it: a picker that took English for the current
+/// choice would mark English, and choosing English would do nothing.
+template <typename Form>
+struct KoreanSaved : Form {
+    KoreanSaved() {
+        this->context.settings.put(setting::voice, Language::ko);
+        this->context.settings.put(setting::text, Language::ko);
+        this->open(Form::page);
+    }
+    SettingsRecord saved() { return this->context.settings.read(pictureBookIdentity); }
+};
+
+using KoreanBarWalk = KoreanSaved<BarWalk>;
+
+TEST_F(KoreanBarWalk, ThePickersMarkTheSavedKoreanAndChoosingEnglishSwitchesToIt) {
+    tap("readStyle_2");
+    ASSERT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p4_ko.mp3"; }, 3s));
+    tap("btn_code"); // The badge brings up the bar.
+    wait(500ms);
+    for (const auto* suffix : {"", "_2"}) {
+        EXPECT_TRUE(find(fmt::format("push_ko{}", suffix))) << suffix;
+        EXPECT_FALSE(find(fmt::format("push_en{}", suffix))) << suffix;
+    }
+    // Up the column from each button to its second option, English.
+    for (const auto* button : {"btn_voice", "btn_text"}) {
+        const Point from = locate(button);
+        drag(from, Point{from.x, from.y - 2 * PullCont::optionPitch - 10});
+        wait(300ms);
+    }
+    EXPECT_EQ(saved().voice, Language::en);
+    EXPECT_EQ(saved().text, Language::en);
+    for (const auto* suffix : {"", "_2"}) {
+        EXPECT_TRUE(find(fmt::format("push_en{}", suffix))) << suffix;
+        EXPECT_FALSE(find(fmt::format("push_ko{}", suffix))) << suffix;
+    }
+    EXPECT_TRUE(onPage(TaleBook::scenePage(TaleBook::firstPart)));
+    EXPECT_TRUE(waitFor([&] { return playing(speak_channel) == "effect/talebook/p4_en.mp3"; }, 3s));
+}
+
 struct TurnWalk : Walk {
-    TurnWalk() { open("talebook_turn"); }
+    static constexpr std::string_view page = "talebook_turn";
+    TurnWalk() { open(page); }
     bool asked() const {
         const auto readAgain = find("ui_readAgain");
         return readAgain && readAgain->isVisible && readAgain->alpha > 0.5f;
@@ -159,6 +241,26 @@ TEST_F(TurnWalk, EachReadingStyleLeadsToTheEndAndOnToReadingAgain) {
         tap("ui_readAgain");
         ASSERT_TRUE(waitFor([&] { return onPage(coverScene); }, 3s));
     }
+}
+
+using KoreanTurnWalk = KoreanSaved<TurnWalk>;
+
+TEST_F(KoreanTurnWalk, TheLanguagePanelOpensOnTheSavedKoreanAndEnglishSwitchesTheBookToIt) {
+    tap("ui_read_to");
+    // The stash holds the page's clips in the order Chinese, English, Korean, from channel 2.
+    ASSERT_TRUE(waitFor([&] { return playing(4) == "effect/talebook/p4_ko.mp3"; }, 3s));
+    const auto lit = [&](const char* name) { return find(name) && !find(name).as<Image>()->effect; };
+    tap("ui_info");
+    EXPECT_TRUE(lit("ui_t_ko") && lit("ui_v_ko"));
+    EXPECT_FALSE(lit("ui_t_en") || lit("ui_v_en"));
+    tap("ui_t_en");
+    tap("ui_v_en");
+    tap("ui_ok");
+    EXPECT_EQ(saved().voice, Language::en);
+    EXPECT_EQ(saved().text, Language::en);
+    EXPECT_TRUE(onPage(TaleBook::scenePage(TaleBook::firstPart)));
+    EXPECT_TRUE(waitFor([&] { return playing(3) == "effect/talebook/p4_en.mp3"; }, 3s));
+    EXPECT_EQ(playing(4), "");
 }
 
 } // namespace

@@ -39,6 +39,16 @@ Pixel withEffect(Pixel pixel, Effect effect) {
         const float gain = effect.intensity * alpha;
         return Channels{alpha, red + gain, green + gain, blue + gain}.pixel();
     }
+    case Effect::Kind::paperBack: {
+        // Each channel of the print darkens the paper by its ink, that is by how far it is from white.
+        constexpr Channels paper{255, 0xec, 0xe4, 0xd3};
+        const float through = 1 - std::clamp(effect.intensity, 0.f, 1.f);
+        const auto back = [&](float from, float sheet) {
+            const float ink = alpha > 0 ? 1 - from / alpha : 0;
+            return sheet * (1 - through * ink) * alpha / 255;
+        };
+        return Channels{alpha, back(red, paper.red), back(green, paper.green), back(blue, paper.blue)}.pixel();
+    }
     case Effect::Kind::none: break;
     }
     return pixel;

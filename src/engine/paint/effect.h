@@ -6,7 +6,7 @@
 namespace engine {
 
 struct Effect {
-    enum class Kind { none, sepia, brightness };
+    enum class Kind { none, sepia, brightness, paperBack };
 
     Kind kind = Kind::none;
     float intensity = 0;
@@ -15,6 +15,10 @@ struct Effect {
     static constexpr Effect sepia(float intensity) { return {Kind::sepia, intensity}; }
     /// Adds the intensity to red, green and blue.
     static constexpr Effect brightness(float intensity) { return {Kind::brightness, intensity}; }
+
+    /// The back of a printed sheet: paper a little darker than the front, through which the picture shows faintly,
+    /// the more the lower the intensity (1 is bare paper).
+    static constexpr Effect paperBack(float intensity) { return {Kind::paperBack, intensity}; }
 
     explicit operator bool() const { return kind != Kind::none; }
     bool operator==(const Effect&) const = default;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr Color cream = Color::hex(0xfff6e2);
 constexpr Color nameInk{0.2f, 0.2f, 0.2f};
+constexpr Color namePaper{1, 0.97f, 0.9f, 0.85f};
+constexpr float namePlateHeight = 48, namePadding = 14, nameGap = 6;
+/// How far a pressed icon grows.
+constexpr float iconBounce = 1.1f;
 constexpr float badgeScale = 0.8f;
 constexpr float barHeight = 93;
 /// A badge press that travels less than this, up or down, is a tap.
@@ -155,6 +159,8 @@ void UiCont::makeReadStyles(Language text) {
         choice.icon =
             named(fmt::format("readStyle_{}", k + 1),
                   choice.group->add<Image>(File{fmt::format("imgAdd/mainUI/readStyle_{}.png", k + 1)}, icons[k]));
+        choice.plate = named(fmt::format("readStyle_plate_{}", k + 1),
+                             choice.group->add<Rect>(Frame{0, 0, 1, namePlateHeight}, namePaper, namePlateHeight / 2));
         choice.name = named(fmt::format("readStyle_name_{}", k + 1),
                             choice.group->add<Text>("", Point{}, TextStyle{.font = fontChoose, .size = 30}, nameInk));
         choice.name->anchorX = 0;
@@ -175,7 +181,12 @@ void UiCont::readStyle_checkLan(Language text) {
     for (std::size_t k = 0; k < readStyle_g.size(); ++k) {
         const auto& choice = readStyle_g[k];
         choice.name->text = std::string(readStyle_names(styles[k], text));
-        choice.name->moveTo({choice.icon->x + choice.icon->size().width / 2 + 10, choice.icon->y});
+        // Clear of the icon's right edge even while it bounces under a finger, in every language's width.
+        const float left = choice.icon->x + choice.icon->size().width / 2 * iconBounce + nameGap;
+        choice.name->moveTo({left + namePadding, choice.icon->y});
+        const float width = choice.name->size().width + 2 * namePadding;
+        choice.plate->width = width;
+        choice.plate->moveTo({left + width / 2, choice.icon->y});
     }
 }
 

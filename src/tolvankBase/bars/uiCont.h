@@ -8,6 +8,7 @@
 //     bar.prepare(page - context.book.pageGap);
 #pragma once
 
+#include "engine/display/rect.h"
 #include "engine/display/text.h"
 #include "tolvankBase/bars/pull_cont.h"
 #include "tolvankBase/bars/recorderBox.h"
@@ -95,6 +96,7 @@ private:
     struct ReadStyleChoice {
         Ref<Group> group;
         Ref<> icon;
+        Ref<Rect> plate; ///< Paper behind the name, so that it reads over any picture.
         Ref<Text> name;
     };
 

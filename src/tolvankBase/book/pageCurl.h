@@ -19,6 +19,10 @@
 
 namespace tolvank {
 
+/// How a turning sheet's back looks, in the curl and in the page-turn engine: its paper, with the picture on its
+/// front showing faintly through.
+inline constexpr Effect pageBackThrough = Effect::paperBack(0.86f);
+
 /// A box that cuts a curl picture where it folds, and the group in it that holds the picture in place.
 struct CurlClip {
     Ref<Container> box;

@@ -11,8 +11,8 @@ namespace {
 constexpr float stripWidth = 50;
 /// The slide's and the hint's tick; what they draw glides there over the tick, so that frames see no steps.
 constexpr Milliseconds tick{10};
-/// The underside of the paper: a little shaded at the fold, lit toward its free edge.
-constexpr Gradient undersideLight{Color::hex(0xe9e2d4), Color::hex(0xfffdf8), Gradient::Direction::right};
+/// The back of the sheet, a little darker than its printed side; the picture shows faintly through it.
+constexpr Color undersidePaper = Color::hex(0xece4d3);
 
 void showLayer(const Ref<Group>& layer, bool shows) {
     if (layer)
@@ -58,7 +58,8 @@ PageCurlMain::PageCurlMain(SharedContext& context, PageTurnOptions options)
     else
         frontPicture_ = named("items_01_01", l.front->add<Image>(File{"images/p1_pagein.png"}, wholeScreen));
 
-    underside_ = named("items_01_01", l.backFace->add<Rect>(Frame{W + W / 2, H / 2, W, H}, undersideLight));
+    underside_ = named("items_01_01", l.backFace->add<Rect>(Frame{W + W / 2, H / 2, W, H}, undersidePaper));
+    makeUndersidePrint(1);
     shadowBelow_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W + 20, H / 2, stripWidth, H});
     crease_ = l.curl->add<Image>(File{"imgAdd/shadow.png"}, Frame{W - 30, H / 2, stripWidth, H});
     crease_->path = {{{stripWidth, 0}, {stripWidth, 0}, {-stripWidth, 0}, {-stripWidth, 0}}}; // mirrored
@@ -88,8 +89,9 @@ PageCurlMain::~PageCurlMain() {
         context_.sounds.click_sound = *shellClick_;
         context_.sounds.turn = shellTurnSounds_;
     }
-    for (const Ref<>& made : {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(frontBuilt_),
-                              Ref<>(backBuilt_), Ref<>(underside_), Ref<>(shadowBelow_), Ref<>(crease_)})
+    for (const Ref<>& made :
+         {Ref<>(area_), Ref<>(frontPicture_), Ref<>(backPicture_), Ref<>(frontBuilt_), Ref<>(backBuilt_),
+          Ref<>(underside_), Ref<>(undersidePrint_), Ref<>(shadowBelow_), Ref<>(crease_)})
         if (made)
             made->removeSelf();
 }
@@ -164,8 +166,13 @@ void PageCurlMain::draw(float offset, Milliseconds glide) {
 
     underside_->isVisible = turned >= 1;
     const float restLeft = W, restRight = 2 * W; // where the underside's box stands
-    put(underside_,
-        {.path = Quad{{{fold - restLeft, 0}, {fold - restLeft, 0}, {edge - restRight, 0}, {edge - restRight, 0}}}});
+    const Quad undersidePath{
+        {{fold - restLeft, 0}, {fold - restLeft, 0}, {edge - restRight, 0}, {edge - restRight, 0}}};
+    put(underside_, {.path = undersidePath});
+    if (undersidePrint_) {
+        undersidePrint_->isVisible = underside_->isVisible;
+        put(undersidePrint_, {.path = undersidePath});
+    }
 
     // Light falls from the left: the lifted page shades the page below near the fold, the more the higher it is.
     const float lift = std::min(1.f, turned / 30) * std::min(1.f, fold / 60);
@@ -548,6 +555,26 @@ void PageCurlMain::change_pic(int front, int back) {
         backPicture_ = made;
     if (auto made = reUse::reUseItems(context_, frontPicture_, frontHolder_, "1", front))
         frontPicture_ = made;
+    makeUndersidePrint(front);
+}
+
+// The sheet that turns is the front page's, so its print is the one that shows through. A page without a picture
+// leaves bare paper.
+void PageCurlMain::makeUndersidePrint(int page) {
+    Quad path{};
+    if (undersidePrint_) {
+        path = undersidePrint_->path;
+        undersidePrint_->removeSelf();
+    }
+    const File picture{fmt::format("images/p{}_pagein.png", page)};
+    if (page < 1 || !context_.engine.files.exists(picture)) {
+        undersidePrint_ = {};
+        return;
+    }
+    undersidePrint_ = layers_.backFace->add<Image>(picture, Frame{W + W / 2, H / 2, W, H});
+    undersidePrint_->effect = pageBackThrough;
+    undersidePrint_->path = path;
+    undersidePrint_->isVisible = underside_ && underside_->isVisible;
 }
 
 // Page 0 shows nothing there, as with the pictures.

@@ -29,6 +29,7 @@
 #pragma once
 
 #include "engine/display/rect.h"
+#include "tolvankBase/book/pageCurl.h"
 #include "tolvankBase/book/reUse.h"
 #include "tolvankBase/services/shared_context.h"
 
@@ -161,6 +162,7 @@ private:
     PageMoves& movesOf(int page);
     void atRest(int page);
     void enableTouch() const;
+    void makeUndersidePrint(int page);
 
     SharedContext& context_;
     PageTurnOptions options_;
@@ -171,6 +173,7 @@ private:
     Ref<> area_;
     Ref<Image> shadowBelow_, crease_;
     Ref<Rect> underside_;
+    Ref<Image> undersidePrint_; ///< The turning page's picture, seen through the back of its sheet.
     Drag drag_;
     std::optional<TurnWay> direction_;
     SlideMode slideMode_ = SlideMode::returning;

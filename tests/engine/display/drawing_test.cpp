@@ -173,6 +173,11 @@ TEST_F(Drawing, EffectsAndMultiplyingChangeTheColours) {
     EXPECT_THAT(pixel(60, 100), IsColor(0xff4040));
     image->effect = Effect::sepia(1);
     EXPECT_THAT(pixel(60, 100), IsColor(0x584b3a));
+    // The back of the sheet: warm paper, the red showing faintly through; or bare paper.
+    image->effect = Effect::paperBack(0.86f);
+    EXPECT_THAT(pixel(60, 100), IsColor(0xecc4b5, 2));
+    image->effect = Effect::paperBack(1);
+    EXPECT_THAT(pixel(60, 100), IsColor(0xece4d3, 2));
     image->effect = {};
     image->blendMode = Blend::multiply;
     EXPECT_THAT(pixel(60, 100), IsColor(0x800000));

@@ -6,6 +6,7 @@
 #include "tests/press/support/workshop.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -72,6 +73,20 @@ TEST_F(Packing, ABooksArchiveHoldsItsClipsAndOnePicturePerSecond) {
     for (int second = 5; second <= end; ++second)
         EXPECT_TRUE(has(fmt::format("effect/movies/007 - Image Sequence/IMG_{:04}.png", second)));
     EXPECT_EQ(pictures.asked(), (std::vector<std::pair<int, int>>{{2, 1}, {3, 3}, {4, 4}, {5, end - 12}}));
+
+    // Per language, for each narration clip, where its shown lines begin and where it ends.
+    const auto& lines = *std::ranges::find(entries, "effect/books/007_lines.json", &ZipEntry::name);
+    const auto times = nlohmann::json::parse(lines.content);
+    for (const auto* voice : {"ko", "en", "vi", "ch"}) {
+        SCOPED_TRACE(voice);
+        ASSERT_EQ(times.at(voice).size(), 4u);
+        EXPECT_EQ(times[voice][0].size(), 2u); // the title
+        EXPECT_EQ(times[voice][2].size(), 0u); // music
+        const auto& ending =
+            *std::ranges::find(entries, fmt::format("effect/books/{}/007_4.mp3", voice), &ZipEntry::name);
+        EXPECT_EQ(times[voice][3].back().get<long>(), decodeSound(ending.content).length().count());
+    }
+    EXPECT_EQ(times["en"][1].size(), 3u);
 }
 
 TEST_F(Packing, AnUnchangedBookIsNotPackedAgainAndAChangedOneIs) {

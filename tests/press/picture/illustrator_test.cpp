@@ -80,7 +80,7 @@ TEST(Illustrator, CutsTheCardAtItsSize) {
 
 std::string withScenes(std::string_view title, std::string_view third) {
     auto text = smallTaleWith(
-        "title: {ko: \"쥐\", en: \"The Mouse\", vi: \"Chuột\", ch: \"老鼠\"}",
+        "title: {ko: \"쥐\", en: \"The Mouse\", vi: \"Chuột\", ch: \"老鼠\", scene: {backdrop: meadow}}",
         std::string("cast:\n  granny: {drawing: person, look: [hanbok-woman, bun]}\n") +
             "title: {ko: \"쥐\", en: \"The Mouse\", vi: \"Chuột\", ch: \"老鼠\", scene: " + std::string(title) + "}");
     const std::string at = "    ch: \"老鼠来了。\"\n";
@@ -108,6 +108,9 @@ TEST(Illustrator, RefusesWhatTheDrawingsDoNotOffer) {
     auto wig = withScenes("{backdrop: room}", "{}");
     wig.replace(wig.find("bun]"), 3, "wig");
     EXPECT_THAT([&] { Illustrator(parseTale(wig), art); }, FailsWith("007.yaml:4: `person` has no look `wig`"));
+    const auto bare = smallTaleWith(", scene: {backdrop: meadow}}", "}");
+    EXPECT_THAT([&] { Illustrator(parseTale(bare), art); },
+                FailsWith("007.yaml:3: the title has no `scene`: every part's picture begins from it"));
 }
 
 TEST(Illustrator, FaultsInADrawingNameItsLine) {

@@ -90,14 +90,18 @@ TEST_F(Narration, ClipsNameEveryPartAndQuizTextInAllLanguages) {
     const auto clips = spokenClipsOf(tale);
     ASSERT_EQ(clips.size(), 4u * (4 + 3 * 3));
     EXPECT_EQ(clips[0].file, "effect/books/ko/007_1.mp3");
-    EXPECT_EQ(clips[0].speech.text, "쥐");
-    EXPECT_EQ(clips[1].speech.text, "쥐가 왔어요.");
+    EXPECT_EQ(clips[0].pieces, (std::vector<Speech>{{Language::ko, "쥐"}}));
+    EXPECT_EQ(clips[1].pieces, (std::vector<Speech>{{Language::ko, "쥐가 왔어요."}}));
     EXPECT_EQ(clips[2].part, 4);
-    EXPECT_EQ(clips[2].speech.text, "");
+    EXPECT_TRUE(clips[2].pieces.empty());
+    EXPECT_TRUE(clips[2].lineLengths.empty());
     EXPECT_EQ(clips[4].file, "effect/quizes/a0107_ko_10.mp3");
     EXPECT_EQ(clips[6].file, "effect/quizes/a0107_ko_12.mp3");
-    EXPECT_EQ(clips[6].speech.text, "개");
-    EXPECT_EQ(clips[13 + 1].speech.text, "A mouse came. Hello!");
+    EXPECT_EQ(clips[6].pieces, (std::vector<Speech>{{Language::ko, "개"}}));
+    EXPECT_TRUE(clips[6].lineLengths.empty());
+    // Each line on its own, so that the clip knows where each begins.
+    EXPECT_EQ(clips[13 + 1].pieces, (std::vector<Speech>{{Language::en, "A mouse came."}, {Language::en, "Hello!"}}));
+    EXPECT_EQ(clips[13 + 1].lineLengths, (std::vector<std::size_t>{13, 12}));
 }
 
 TEST_F(Narration, KeepsWhatWasSaidSoThatNothingIsSaidTwice) {
@@ -108,8 +112,55 @@ TEST_F(Narration, KeepsWhatWasSaidSoThatNothingIsSaidTwice) {
 
     const OnlyProgramsIn none(folder / "nothing"); // No voice can be started now.
     const auto again = recordings.of(clips);
-    for (std::size_t index = 0; index < clips.size(); ++index)
+    for (std::size_t index = 0; index < clips.size(); ++index) {
         EXPECT_EQ(again[index].mp3, first[index].mp3);
+        EXPECT_EQ(again[index].lineTimes, first[index].lineTimes);
+    }
+}
+
+/// The loudest sample of the decoded clip between two times.
+float peakBetween(const Clip& clip, Milliseconds from, Milliseconds to) {
+    const auto first = clip.samplesIn(std::max(from, 0ms));
+    const auto last = std::min(clip.samples.size(), clip.samplesIn(to));
+    float peak = 0;
+    for (auto at = first; at < last; ++at)
+        peak = std::max(peak, std::abs(clip.samples[at]));
+    return peak;
+}
+
+TEST_F(Narration, EachLineTimeIsWhereThatLineIsHeardInTheJoinedClip) {
+    // A spoken form of its own is one stretch of sound, which the lines share.
+    tale = tests::parseTale(
+        tests::smallTaleWith("ch: \"老鼠来了。\"", "ch: [\"老鼠\", \"来了。\"]\n    say: {ch: \"老鼠来了。\"}"));
+    const auto clips = spokenClipsOf(tale);
+    const auto made = recordings.of(clips);
+    const auto at = [&](std::string_view file) {
+        return static_cast<std::size_t>(std::ranges::find(clips, file, &SpokenClip::file) - clips.begin());
+    };
+
+    const auto& twoLines = made[at("effect/books/en/007_2.mp3")];
+    const auto sound = decodeSound(twoLines.mp3);
+    ASSERT_EQ(twoLines.lineTimes.size(), 3u);
+    EXPECT_EQ(twoLines.lineTimes.back(), twoLines.length);
+    for (std::size_t line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        const auto begins = twoLines.lineTimes[line];
+        // Silent until 30 ms before the line's time, and heard within 30 ms after it.
+        const float before = peakBetween(sound, begins - 150ms, begins - 30ms);
+        const float after = peakBetween(sound, begins, begins + 30ms);
+        EXPECT_GT(after, 0.005f);
+        EXPECT_GT(after, 4 * before);
+        EXPECT_LT(begins + 300ms, twoLines.lineTimes[line + 1]);
+    }
+
+    const auto& shared = made[at("effect/books/ch/007_2.mp3")];
+    ASSERT_EQ(shared.lineTimes.size(), 3u);
+    EXPECT_GT(peakBetween(decodeSound(shared.mp3), shared.lineTimes[0], shared.lineTimes[0] + 30ms), 0.005f);
+    EXPECT_LT(shared.lineTimes[0], shared.lineTimes[1]);
+    EXPECT_LT(shared.lineTimes[1], shared.lineTimes[2]);
+
+    EXPECT_EQ(made[at("effect/books/en/007_3.mp3")].lineTimes, std::vector<Milliseconds>{}); // music, no lines
+    EXPECT_EQ(made[at("effect/quizes/a0107_en_10.mp3")].lineTimes, std::vector<Milliseconds>{});
 }
 
 } // namespace

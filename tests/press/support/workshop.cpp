@@ -6,7 +6,7 @@ namespace tests {
 
 const std::string smallTale = R"(origin: "A fable"
 card: {ko: "쥐", en: ["The Small", "Mouse"], vi: "Chuột", ch: "老鼠"}
-title: {ko: "쥐", en: "The Mouse", vi: "Chuột", ch: "老鼠"}
+title: {ko: "쥐", en: "The Mouse", vi: "Chuột", ch: "老鼠", scene: {backdrop: meadow}}
 parts:
   - part: 3
     cue: "00:00:05:20"

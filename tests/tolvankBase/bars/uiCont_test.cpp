@@ -105,6 +105,28 @@ TEST_F(Bar, AReadingChoiceCountsWithin400OfItsIcon) {
     EXPECT_EQ(bar->jumpPageAdd, 0) << "page 4 is not beyond the gap";
 }
 
+// In every language, and while a pressed icon bounces, a reading style's name and the paper behind it stand clear of
+// its icon and on the screen.
+TEST_F(Bar, TheReadingStylesNamesStandClearOfTheirIconsInEveryLanguage) {
+    for (const auto language : {ch, en, ko}) {
+        SCOPED_TRACE(code(language));
+        settings.put(setting::text, language);
+        makeBar();
+        bar->prepare(3);
+        wait(700ms);
+        for (int k = 1; k <= 3; ++k) {
+            const Box icon = find(fmt::format("readStyle_{}", k))->contentBounds();
+            const Box name = find(fmt::format("readStyle_name_{}", k))->contentBounds();
+            const Box plate = find(fmt::format("readStyle_plate_{}", k))->contentBounds();
+            const float bounced = icon.right + icon.width() * 0.05f;
+            EXPECT_GT(plate.left, bounced) << k;
+            EXPECT_EQ(plate.joined(name), plate) << k << ": the name lies on its plate";
+            EXPECT_LT(plate.right, W) << k;
+            EXPECT_NEAR(name.centre().y, icon.centre().y, 3) << k;
+        }
+    }
+}
+
 TEST_F(Bar, AutoPlayShowsTheBarWithoutItsPickersAndReadAgainGivesThemBack) {
     bar->prepare(3);
     wait(700ms);

@@ -19,6 +19,8 @@ using tests::Rgb;
 struct PageTurn : testing::Test, tests::BookShell {
     static int brightness(Rgb rgb) { return (rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff); }
     static constexpr Rgb pageColor(int page) { return static_cast<Rgb>(0x101010 * page + 0x200000); }
+    /// The back of that page's sheet: its paper, with the page's colour faintly through it.
+    static Rgb backOf(int page) { return withEffect(0xff000000 | pageColor(page), pageBackThrough) & 0xffffff; }
 
     Ref<Group> layer(std::string name) { return named(std::move(name), stage.add<Group>()); }
     Ref<Group> back = layer("back"), masked = layer("masked"), face = layer("face"), curl = layer("curl"),
@@ -86,7 +88,7 @@ TEST_F(PageTurn, ALongLeftwardDragSlidesThePageOverAndShowsTheNext) {
     const float fold = W + turner->offset(), edge = W + 2 * turner->offset();
     EXPECT_THAT(pixel(fold + 100, 400), IsColor(pageColor(4))) << "the page below";
     EXPECT_LT(brightness(pixel(fold + 8, 400)), brightness(pageColor(4)) - 40) << "in the lifted page's shadow";
-    EXPECT_THAT(pixel(edge + 20, 400), IsColor(0xfffdf8, 8)) << "the underside, lit toward its free edge";
+    EXPECT_THAT(pixel(edge + 20, 400), IsColor(backOf(3), 8)) << "the underside, the back of page 3's sheet";
     EXPECT_LT(brightness(pixel(fold - 4, 400)), brightness(pixel(fold - 100, 400)) - 20) << "and shaded at the fold";
     EXPECT_THAT(pixel(edge - 20, 400), IsColor(pageColor(3))) << "the turning page itself";
     wait(2s);
@@ -135,7 +137,7 @@ TEST_F(PageTurn, ARightwardDragBringsThePageBeforeBackOverThisOne) {
     swipe(40);
     EXPECT_THAT(signals, ElementsAre("prev 4"));
     wait(500ms);
-    EXPECT_GT(brightness(pixel(20, 400)), 0xe0 * 3) << "page 4's underside comes back from the left";
+    EXPECT_THAT(pixel(20, 400), IsColor(backOf(4), 8)) << "page 4's underside comes back from the left";
     wait(600ms);
     EXPECT_THAT(pixel(20, 400), IsColor(pageColor(4))) << "then page 4 itself";
     EXPECT_THAT(pixel(1260, 400), IsColor(pageColor(5)));
