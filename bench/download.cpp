@@ -1,5 +1,6 @@
 // Fetching and unpacking a book, against curl and unzip on the same archive from the same server in the same run.
 
+#include "bench/memory.h"
 #include "engine/engine.h"
 #include "textData/file_names.h"
 #include "tolvankBase/net/downloadData.h"
@@ -20,18 +21,8 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// The peak of resident memory since the last reset, in MiB.
-double peakMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::peakMiB;
+using bench::resetPeak;
 
 /// A book of `megabytes` as the press packs it: pictures and clips that do not compress, stored.
 std::string bookArchive(const fs::path& folder, int megabytes) {

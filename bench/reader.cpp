@@ -1,9 +1,11 @@
-// What a tale costs in the reader, at 1280 x 800: the CPU of the whole process, the time of each frame, the memory,
-// and how well the parts keep their time. The book is packed first, by the press in a process of its own.
+// What a tale costs in the reader, at 1280 x 800: the CPU of the whole process, the time of each frame, the memory on
+// the way in and while reading, and how well the parts keep their time. The book is packed first, by the press in a
+// process of its own.
 //
 // The machine may be shared: each run also tells what copying one whole frame costs on it then, to judge the rest by.
 
 #include "app/story_app.h"
+#include "bench/memory.h"
 #include "engine/io/zip.h"
 #include "engine/paint/png.h"
 #include "host/frame_clock.h"
@@ -11,8 +13,10 @@
 #include "press/base/program.h"
 #include "textData/book_text.h"
 #include "textData/file_names.h"
+#include "tolvankBase/net/downloadData.h"
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +46,8 @@ double residentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+using bench::resetPeak;
+
 double median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
     return values[values.size() / 2];
@@ -61,31 +67,40 @@ double frameCopyMs(PixelSize window) {
     return median(std::move(times));
 }
 
-/// The documents folder of a child who has fetched the book.
-std::filesystem::path documents() {
+/// Holds what the content server holds, the book's archive, in "out".
+const press::WorkFolder& pressed() {
     static const press::WorkFolder folder;
-    static const bool unpacked = [] {
-        const auto packed = press::run({QUILLOMAR_PRESS, "quillomar-press"},
-                                       {"pack", std::to_string(book), "--out", (folder / "out").string()});
-        const auto archive = folder / "out" / textData::bookArchivePath(book);
-        return packed.status == 0 && !engine::extractZip(archive, folder / "documents").error;
-    }();
-    if (!unpacked)
-        throw std::runtime_error("the book could not be unpacked");
-    return folder / "documents";
+    static const bool packed = press::run({QUILLOMAR_PRESS, "quillomar-press"},
+                                          {"pack", std::to_string(book), "--out", (folder / "out").string()})
+                                   .status == 0;
+    if (!packed)
+        throw std::runtime_error("the book could not be packed");
+    return folder;
 }
 
-/// The app as the host runs it, on the reader, with its sound heard by a sink that drops it.
-struct Reading {
-    Reading() {
+/// The documents folder of a child who has fetched the book.
+std::filesystem::path documents() {
+    static const bool unpacked =
+        !engine::extractZip(pressed() / "out" / textData::bookArchivePath(book), pressed() / "documents").error;
+    if (!unpacked)
+        throw std::runtime_error("the book could not be unpacked");
+    return pressed() / "documents";
+}
+
+/// The app as the host runs it, on the shelf, with its sound heard by a sink that drops it.
+struct OnTheShelf {
+    explicit OnTheShelf(std::filesystem::path documents, const std::string& server = "http://127.0.0.1:1")
+        : setup{.folders = {.resources = QUILLOMAR_RESOURCES,
+                            .documents = documents,
+                            .temporary = documents.parent_path() / "temporary"},
+                .device = {.platform = Platform::android, .language = "en"},
+                .log = Log([](std::string_view) {})} {
         host::tuneMemory();
         engine.soundSink = [](std::span<const float>) {};
-        app::startStoryApp(shell, {"http://127.0.0.1:1", "http://127.0.0.1:1"});
+        app::startStoryApp(shell, {server, server});
         engine.advance(1ms);
+        engine.display.paint(screen.surface());
         shell.context.library.current = {textData::placeOf(book).shelf, textData::placeOf(book).position};
-        shell.context.SB.rewind();
-        shell.context.navigation.backLeadsToMain();
-        shell.context.navigation.cleanGo(pageName::video);
     }
 
     /// Advances the app and paints the screen, as one frame of the host does.
@@ -94,14 +109,28 @@ struct Reading {
         engine.display.paint(screen.surface());
     }
 
-    int part() const { return shell.context.SB.autoPlayBox_now; }
+    bool inTheReader() const { return engine.scenes.current() == sceneOfPage(pageName::video); }
 
-    const Engine::Setup setup{.folders = {.resources = QUILLOMAR_RESOURCES, .documents = documents()},
-                              .device = {.platform = Platform::android, .language = "en"},
-                              .log = Log([](std::string_view) {})};
+    const Engine::Setup setup;
     Engine engine{setup};
     app::Shell shell{engine, Library::read(engine.files, engine.log).value()};
     Bitmap screen{setup.window};
+};
+
+/// From the shelf into the reader by the play button's road.
+struct Reading : OnTheShelf {
+    Reading() : OnTheShelf(documents()) {
+        resetPeak();
+        tolvank::go_videoIn(shell.context);
+        engine.advance(0ms); // The reader is built as soon as the tap's event is over.
+        engine.display.paint(screen.surface());
+        atEntry = bench::peakMiB();
+    }
+
+    int part() const { return shell.context.SB.autoPlayBox_now; }
+
+    /// The most resident from the shelf to the reader's first frame.
+    double atEntry = 0;
 };
 
 /// 20 s of the tale in real time, at 60 frames a second, once the reader has opened and the tale is under way.
@@ -140,7 +169,6 @@ void aWholeTale(benchmark::State& state) {
         auto& scheduler = reading.engine.scheduler;
         double peak = 0;
         double afterTwentySeconds = 0;
-        const double atEntry = residentMegabytes();
         std::vector<double> lateness; // Of each part from the second on, early ones below 0.
         Milliseconds due = scheduler.now();
         int part = 0;
@@ -173,11 +201,58 @@ void aWholeTale(benchmark::State& state) {
         state.counters["part start lag first ms"] = lateness.front();
         state.counters["part start lag last ms"] = lateness.back();
         state.counters["resident peak MB"] = std::max(peak, atEnd);
-        state.counters["resident at entry MB"] = atEntry;
+        state.counters["resident at entry MB"] = reading.atEntry;
         state.counters["resident at end MB"] = atEnd;
         state.counters["resident growth MB"] = atEnd - afterTwentySeconds;
     }
     state.SetLabel("target: each part within 20 ms, under 80 MB resident, no growth");
+}
+
+/// From the shelf's download button to the reader's first frame, in real time, with the book served from this machine:
+/// the most resident on the way.
+void downloadingABook(benchmark::State& state) {
+    httplib::Server server;
+    // A piece at a time from the disk: a server that held the archive whole would be counted in the app's memory.
+    server.Get("/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+        const auto path = pressed() / "out" / request.matches[1].str();
+        const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        if (!*file)
+            return void(response.status = 404);
+        response.set_content_provider(std::filesystem::file_size(path), "application/zip",
+                                      [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          std::string piece(std::min<std::size_t>(length, 1 << 16), '\0');
+                                          file->seekg(static_cast<std::streamoff>(offset));
+                                          file->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+                                          return sink.write(piece.data(), static_cast<std::size_t>(file->gcount()));
+                                      });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listening([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::sleep_for(1ms);
+    for (auto _ : state) {
+        const press::WorkFolder fresh;
+        OnTheShelf app(fresh / "documents", fmt::format("http://127.0.0.1:{}", port));
+        auto& context = app.shell.context;
+        // What the download button does, once the effect sounds are there, but for the wait before it.
+        context.settings.put(setting::dataDownloaded, true);
+        context.dataDownloadEach = book;
+        resetPeak();
+        const double onTheShelf = residentMegabytes();
+        go_downloadData(context);
+        host::FrameClock clock(Clock::now());
+        const auto givenUp = Clock::now() + std::chrono::seconds(60);
+        while (!app.inTheReader() && Clock::now() < givenUp) {
+            std::this_thread::sleep_until(clock.nextFrame());
+            app.frame(clock.tick(Clock::now()));
+        }
+        if (!app.inTheReader())
+            throw std::runtime_error("the book did not download");
+        state.counters["resident on the shelf MB"] = onTheShelf;
+        state.counters["resident peak MB"] = bench::peakMiB();
+    }
+    server.stop();
+    state.SetLabel("target: under 80 MB resident");
 }
 
 /// A picture of the tale as the reader reads it ahead, on another thread, for the small frame.
@@ -199,5 +274,6 @@ void readingAPicture(benchmark::State& state) {
 BENCHMARK(readingAPicture)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(twentySecondsOfATale)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(aWholeTale)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(downloadingABook)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

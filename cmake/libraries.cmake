@@ -9,7 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(OpenMP REQUIRED) # Only to keep libimagequant from starting threads of its own.
 
-foreach(module sdl2 pixman-1 pangocairo spng sndfile libmpg123 samplerate libcurl libarchive
+foreach(module sdl2 pixman-1 pangocairo spng sndfile libmpg123 libcurl libarchive
                librsvg-2.0 libxml-2.0 imagequant cpp-httplib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

@@ -14,6 +14,10 @@ using Pen = engine::CPointer<cairo_t, cairo_destroy>;
 /// Transparent all over.
 Surface makeSurface(int width, int height);
 
+/// Each pixel that lets something through takes its own colour at full strength, and one that is clear becomes black:
+/// for a picture that fills its frame, whose border pixels a scaled drawing covers only in part.
+void makeOpaque(const Surface& surface);
+
 inline Pen penOn(const Surface& surface) {
     return Pen(cairo_create(surface.get()));
 }

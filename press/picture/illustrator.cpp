@@ -345,6 +345,9 @@ struct Illustrator::Book {
             drawLayer(pen.get(), layer, each->cast->renderedAt, camera.place(each->drawn),
                       camera.factor * each->cast->state->size, each->stretchY, each->turn);
         }
+        // The backdrop, scaled, may cover the last row or column only in part: the reader can then put the picture on
+        // over the one before it without what lies beneath.
+        makeOpaque(picture);
         return picture;
     }
 

@@ -241,8 +241,7 @@ void ShelfScreen::go_getData(const TouchEvent& event, ShelfPlace place) {
     timerStash.after("goPageID", 1300ms, [this, place] {
         context.library.current = {place.shelf, place.position};
         context.settings.put(setting::nowReading, context.library.current.book_check());
-        context.engine.scenes.removeScene(downloadDataScene);
-        context.engine.scenes.gotoScene(downloadDataScene);
+        go_downloadData(context);
     });
 }
 

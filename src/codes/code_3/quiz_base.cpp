@@ -227,7 +227,7 @@ void QuizBase::go_main() {
 }
 
 void QuizBase::go_video() {
-    leave([&navigation = context.navigation] { navigation.cleanGo(pageName::video); });
+    leave([&navigation = context.navigation] { navigation.goAlone(pageName::video); });
 }
 
 void QuizBase::go_replay() {

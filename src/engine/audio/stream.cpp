@@ -29,9 +29,7 @@ std::unique_ptr<Stream> Stream::open(const std::filesystem::path& path) {
 Stream::Stream(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder)) {
     if (decoder_->rate() == sampleRate)
         return;
-    resampler_.reset(src_callback_new(feedResampler, SRC_SINC_FASTEST, decoder_->channels(), nullptr, this));
-    if (!resampler_)
-        throw std::bad_alloc();
+    resampler_.emplace(decoder_->rate(), sampleRate, decoder_->channels());
 }
 
 Stream::~Stream() = default;
@@ -57,7 +55,7 @@ void Stream::read(Frames from, std::span<float> stereo) {
 void Stream::seek(Frames to) {
     lost_ = !decoder_->seek(to.count() * decoder_->rate() / sampleRate);
     if (resampler_)
-        src_reset(resampler_.get());
+        resampler_->restart(to.count());
 }
 
 std::span<const float> Stream::nextFrames(Frames atMost) {
@@ -66,15 +64,8 @@ std::span<const float> Stream::nextFrames(Frames atMost) {
     const auto room = std::span(converted_).first(static_cast<std::size_t>(frames * channels));
     if (!resampler_)
         return room.first(decoder_->read(room));
-    const double ratio = double{sampleRate} / decoder_->rate();
-    const auto made = src_callback_read(resampler_.get(), ratio, frames, room.data());
-    return room.first(static_cast<std::size_t>(made * channels));
-}
-
-long Stream::feedResampler(void* stream, float** samples) {
-    auto& self = *static_cast<Stream*>(stream);
-    *samples = self.decoded_.data();
-    return static_cast<long>(self.decoder_->read(self.decoded_)) / self.decoder_->channels();
+    const auto made = resampler_->read(room, [this] { return std::span(decoded_).first(decoder_->read(decoded_)); });
+    return room.first(made * static_cast<std::size_t>(channels));
 }
 
 } // namespace engine

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/audio/frames.h"
-#include "engine/base/c_pointer.h"
-
-#include <samplerate.h>
+#include "engine/audio/resampler.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -34,10 +33,9 @@ private:
 
     void seek(Frames to);
     std::span<const float> nextFrames(Frames atMost);
-    static long feedResampler(void* stream, float** samples);
 
     std::unique_ptr<Decoder> decoder_;
-    CPointer<SRC_STATE, src_delete> resampler_; // Null when the file has the mixer's rate.
+    std::optional<Resampler> resampler_; // None when the file has the mixer's rate.
     Frames position_{0};
     bool lost_ = false; // The last seek failed.
     Block decoded_;

@@ -24,9 +24,16 @@ void Scenes::removeScene(const std::string& name) {
 }
 
 void Scenes::removeAll() {
-    inTurn([this] {
-        while (!living_.empty())
-            remove(std::string(current_.value_or(living_.begin()->first)));
+    inTurn([this] { removeEvery(); });
+}
+
+void Scenes::gotoSceneAlone(const std::string& name) {
+    if (!makers_.contains(name))
+        return display_.log("there is no scene named {}", name);
+    inTurn([this, name] {
+        removeEvery();
+        display_.repaintAll(); // The pictures of the last frame go with them.
+        entering_ = display_.scheduler.next([this, name] { inTurn([this, name] { switchTo(name); }); });
     });
 }
 
@@ -64,6 +71,11 @@ void Scenes::switchTo(const std::string& name) {
     }
     entered.view->isVisible = true;
     entered.scene->show(did);
+}
+
+void Scenes::removeEvery() {
+    while (!living_.empty())
+        remove(std::string(current_.value_or(living_.begin()->first)));
 }
 
 void Scenes::remove(const std::string& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "engine/time/scheduler.h"
 
 #include <deque>
 #include <map>
@@ -37,6 +38,9 @@ public:
     /// The current scene is hidden first. A scene that does not exist needs no removing.
     void removeScene(const std::string& name);
     void removeAll();
+    /// Removes every scene, and goes to this one once what they held has been let go: as soon as the event is over,
+    /// with no frame painted between. For a scene that needs the memory that those before it held.
+    void gotoSceneAlone(const std::string& name);
 
     /// Null unless it has been created and not removed since.
     Scene* find(const std::string& name) const;
@@ -53,6 +57,7 @@ private:
     void inTurn(std::function<void()> request);
     void switchTo(const std::string& name);
     void remove(const std::string& name);
+    void removeEvery();
 
     Display& display_;
     Ref<Group> views_;
@@ -61,6 +66,7 @@ private:
     std::optional<std::string> current_;
     std::optional<std::string> previous_;
     std::deque<std::function<void()>> requests_; // The first is being carried out.
+    Timer entering_;
 };
 
 } // namespace engine

@@ -29,11 +29,13 @@ Pixel over(Pixel source, Pixel target, std::uint32_t alpha) {
            twoAdded(high, twoTimesAlpha(target >> 8 & 0x00ff00ff, through)) << 8;
 }
 
-/// Where the lanes stop, one pixel at a time.
-void overEach(std::span<const Pixel> from, Pixel* to, std::uint32_t alpha) {
+/// Where the lanes stop, one pixel at a time. `under` may be `to`.
+void overEach(std::span<const Pixel> from, const Pixel* under, Pixel* to, std::uint32_t alpha) {
     for (std::size_t x = 0; x < from.size(); ++x)
         if (from[x])
-            to[x] = over(from[x], to[x], alpha);
+            to[x] = over(from[x], under[x], alpha);
+        else if (under != to)
+            to[x] = under[x];
 }
 
 #ifdef QUILLOMAR_X86_LANES
@@ -46,20 +48,30 @@ inline __m128i alphas4(__m128i x) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff);
 }
 
-std::size_t overFour(std::span<const Pixel> from, Pixel* to, std::uint16_t alpha) {
+std::size_t overFour(std::span<const Pixel> from, const Pixel* under, Pixel* to, std::uint16_t alpha) {
     const __m128i mask = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i behindOpaque = _mm_set1_epi16(static_cast<short>(0xff - alpha));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(0xff);
     std::size_t x = 0;
     for (; x + 4 <= from.size(); x += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from.data() + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(source, zero)) == 0xffff)
-            continue; // Nothing to put there, as round a frame's lines.
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+        const bool allOpaque = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(source, opaque), opaque)) == 0xffff;
+        // Nothing to put there, as round a frame's lines; or the same opaque pixels, as where two pictures agree.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(source, zero)) == 0xffff ||
+            (allOpaque && _mm_movemask_epi8(_mm_cmpeq_epi8(source, target)) == 0xffff)) {
+            if (under != to)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), target);
+            continue;
+        }
         const __m128i low = timesAlpha4(_mm_unpacklo_epi8(source, zero), mask);
         const __m128i high = timesAlpha4(_mm_unpackhi_epi8(source, zero), mask);
-        const __m128i lowBehind = timesAlpha4(_mm_unpacklo_epi8(target, zero), _mm_xor_si128(alphas4(low), full));
-        const __m128i highBehind = timesAlpha4(_mm_unpackhi_epi8(target, zero), _mm_xor_si128(alphas4(high), full));
+        const __m128i lowThrough = allOpaque ? behindOpaque : _mm_xor_si128(alphas4(low), full);
+        const __m128i highThrough = allOpaque ? behindOpaque : _mm_xor_si128(alphas4(high), full);
+        const __m128i lowBehind = timesAlpha4(_mm_unpacklo_epi8(target, zero), lowThrough);
+        const __m128i highBehind = timesAlpha4(_mm_unpackhi_epi8(target, zero), highThrough);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
                          _mm_packus_epi16(_mm_add_epi16(low, lowBehind), _mm_add_epi16(high, highBehind)));
     }
@@ -74,21 +86,31 @@ __attribute__((target("avx2"))) inline __m256i alphas8(__m256i x) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
 }
 
-__attribute__((target("avx2"))) std::size_t overEight(std::span<const Pixel> from, Pixel* to, std::uint16_t alpha) {
+__attribute__((target("avx2"))) std::size_t overEight(std::span<const Pixel> from, const Pixel* under, Pixel* to,
+                                                      std::uint16_t alpha) {
     const __m256i mask = _mm256_set1_epi16(static_cast<short>(alpha));
+    const __m256i behindOpaque = _mm256_set1_epi16(static_cast<short>(0xff - alpha));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(0xff);
     std::size_t x = 0;
     for (; x + 8 <= from.size(); x += 8) {
         const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from.data() + x));
-        if (_mm256_testz_si256(source, source))
+        const __m256i target = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + x));
+        const bool allOpaque = _mm256_testc_si256(source, opaque);
+        if (_mm256_testz_si256(source, source) ||
+            (allOpaque && _mm256_movemask_epi8(_mm256_cmpeq_epi8(source, target)) == -1)) {
+            if (under != to)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), target);
             continue;
-        const __m256i target = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+        }
         const __m256i low = timesAlpha8(_mm256_unpacklo_epi8(source, zero), mask);
         const __m256i high = timesAlpha8(_mm256_unpackhi_epi8(source, zero), mask);
-        const __m256i lowBehind = timesAlpha8(_mm256_unpacklo_epi8(target, zero), _mm256_xor_si256(alphas8(low), full));
-        const __m256i highBehind =
-            timesAlpha8(_mm256_unpackhi_epi8(target, zero), _mm256_xor_si256(alphas8(high), full));
+        // An opaque pixel's own alpha becomes the mask's, so what shows through is the same in every lane.
+        const __m256i lowThrough = allOpaque ? behindOpaque : _mm256_xor_si256(alphas8(low), full);
+        const __m256i highThrough = allOpaque ? behindOpaque : _mm256_xor_si256(alphas8(high), full);
+        const __m256i lowBehind = timesAlpha8(_mm256_unpacklo_epi8(target, zero), lowThrough);
+        const __m256i highBehind = timesAlpha8(_mm256_unpackhi_epi8(target, zero), highThrough);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
                             _mm256_packus_epi16(_mm256_add_epi16(low, lowBehind), _mm256_add_epi16(high, highBehind)));
     }
@@ -109,16 +131,21 @@ Lanes widestLanes() {
 }
 
 void overRow(std::span<const Pixel> from, std::span<Pixel> to, std::uint8_t alpha, Lanes lanes) {
+    overRowOnto(from, to, to, alpha, lanes);
+}
+
+void overRowOnto(std::span<const Pixel> from, std::span<const Pixel> under, std::span<Pixel> to, std::uint8_t alpha,
+                 Lanes lanes) {
     std::size_t done = 0;
 #ifdef QUILLOMAR_X86_LANES
     if (lanes == Lanes::eight && widestLanes() == Lanes::eight)
-        done = overEight(from, to.data(), alpha);
+        done = overEight(from, under.data(), to.data(), alpha);
     else if (lanes != Lanes::one)
-        done = overFour(from, to.data(), alpha);
+        done = overFour(from, under.data(), to.data(), alpha);
 #else
     (void)lanes;
 #endif
-    overEach(from.subspan(done), to.data() + done, alpha);
+    overEach(from.subspan(done), under.data() + done, to.data() + done, alpha);
 }
 
 } // namespace engine

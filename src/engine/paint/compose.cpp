@@ -70,12 +70,26 @@ bool goesOnRowByRow(const DrawItem& item) {
            item.blend == Blend::normal;
 }
 
-void composeRow(const DrawItem& item, int y, int left, int right, const Surface& surface) {
+namespace {
+
+std::span<const Pixel> rowOf(const DrawItem& item, int y, int left, int right) {
     const Bitmap& bitmap = *item.patch.bitmap();
     const PixelRect& place = item.patch.area();
-    const auto from = bitmap.pixels().subspan(static_cast<std::size_t>(y - place.top) * bitmap.width() +
-                                                  static_cast<std::size_t>(left - place.left),
-                                              static_cast<std::size_t>(right - left));
+    return bitmap.pixels().subspan(static_cast<std::size_t>(y - place.top) * bitmap.width() +
+                                       static_cast<std::size_t>(left - place.left),
+                                   static_cast<std::size_t>(right - left));
+}
+
+} // namespace
+
+void composeRowOnto(const DrawItem& item, const DrawItem& under, int y, int left, int right, const Surface& surface) {
+    const auto from = rowOf(item, y, left, right);
+    overRowOnto(from, rowOf(under, y, left, right),
+                {surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.stride + left, from.size()}, item.alpha);
+}
+
+void composeRow(const DrawItem& item, int y, int left, int right, const Surface& surface) {
+    const auto from = rowOf(item, y, left, right);
     Pixel* to = surface.pixels + static_cast<std::ptrdiff_t>(y) * surface.stride + left;
     if (item.hidesWhatIsBeneath())
         std::ranges::copy(from, to);

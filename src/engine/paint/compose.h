@@ -13,6 +13,8 @@ namespace engine {
 bool goesOnRowByRow(const DrawItem& item);
 /// Row `y` of such an item, from pixel `left` up to `right`, all of which lie in its area.
 void composeRow(const DrawItem& item, int y, int left, int right, const Surface& surface);
+/// The same row of `item` seen over `under`, which hides what is beneath it, in one pass: the two halves of a fade.
+void composeRowOnto(const DrawItem& item, const DrawItem& under, int y, int left, int right, const Surface& surface);
 
 /// Touches only `where`, which lies inside the item's own area. `screen` is pixman's view of `surface`.
 void compose(const DrawItem& item, Region& where, const Surface& surface, pixman_image_t* screen);

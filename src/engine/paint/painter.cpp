@@ -68,11 +68,25 @@ void paintRowByRow(const std::vector<Stroke>& strokes, const Surface& surface) {
         top = std::min(top, where.extents().top);
         bottom = std::max(bottom, where.extents().bottom);
     }
+    // A picture that fades in over one that hides all beneath, where both show alike, as in a fade between two
+    // pictures of a frame, is put on in one pass over the two.
+    std::vector<bool> fadedOver(bottomUp.size());
+    for (std::size_t below = 0; below + 1 < bottomUp.size(); ++below)
+        fadedOver[below] = bottomUp[below].item->hidesWhatIsBeneath() &&
+                           !bottomUp[below + 1].item->hidesWhatIsBeneath() &&
+                           bottomUp[below].rects == bottomUp[below + 1].rects;
     for (int y = top; y < bottom; ++y)
-        for (const auto& [item, rects] : bottomUp)
-            for (const PixelRect& rect : rects)
-                if (y >= rect.top && y < rect.bottom)
-                    composeRow(*item, y, rect.left, rect.right, surface);
+        for (std::size_t at = 0; at < bottomUp.size(); ++at) {
+            const bool fused = fadedOver[at];
+            for (const PixelRect& rect : bottomUp[at].rects)
+                if (y >= rect.top && y < rect.bottom) {
+                    if (fused)
+                        composeRowOnto(*bottomUp[at + 1].item, *bottomUp[at].item, y, rect.left, rect.right, surface);
+                    else
+                        composeRow(*bottomUp[at].item, y, rect.left, rect.right, surface);
+                }
+            at += fused ? 1 : 0;
+        }
 }
 
 } // namespace

@@ -16,8 +16,11 @@ public:
     /// black; its alpha bytes mean nothing. `list` comes back empty, ready to be filled again.
     Work paint(DrawList& list, const Surface& surface);
 
-    /// The next frame is painted whole.
-    void forget() { surface_ = {}; }
+    /// The next frame is painted whole, and what the last one showed is let go.
+    void forget() {
+        surface_ = {};
+        shown_.clear();
+    }
 
 private:
     DrawList shown_;

@@ -20,7 +20,8 @@ using Decoder = CPointer<spng_ctx, spng_ctx_free>;
 
 Decoder open(std::string_view content) {
     constexpr std::uint32_t longestSide = 8192;
-    Decoder decoder{spng_ctx_new(0)};
+    // Each chunk's own check already tells a damaged file; the second sum over the whole picture costs a tenth more.
+    Decoder decoder{spng_ctx_new(SPNG_CTX_IGNORE_ADLER32)};
     spng_set_image_limits(decoder.get(), longestSide, longestSide);
     spng_set_png_buffer(decoder.get(), content.data(), content.size());
     return decoder;

@@ -41,8 +41,8 @@ private:
 };
 
 /// Timers tick in the order in which they are due, and those due together in the order in which they were made.
-/// An action sees the clock at its due time. No timer is shorter than 1 ms, so none ticks inside the event that made
-/// it.
+/// An action sees the clock at its due time. No timer is shorter than 1 ms but `next`, and none ticks inside the event
+/// that made it.
 class Scheduler {
 public:
     using Action = std::function<void()>;
@@ -55,6 +55,8 @@ public:
     Timer after(Milliseconds delay, Action action);
     Timer every(Milliseconds period, Action action);
     Timer repeat(int times, Milliseconds period, Action action);
+    /// Ticks once, as soon as the event being handled is over and what it let go is gone, before the clock moves on.
+    Timer next(Action action);
 
     /// Moves the clock, ticking every timer that falls due on the way. `clockMoved` runs whenever the clock has taken a
     /// step, before the timers due at that time.

@@ -19,7 +19,12 @@ void go_videoIn(SharedContext& context) {
     context.SB.rewind();
     context.SB.autoPlayBox_repeat = false;
     context.navigation.backLeadsToMain();
-    context.navigation.cleanGo(pageName::video);
+    // The shelf, and the download scene if the road came that way, are let go before the reader is built.
+    context.navigation.goAlone(pageName::video);
+}
+
+void go_downloadData(SharedContext& context) {
+    context.engine.scenes.gotoSceneAlone(downloadDataScene);
 }
 
 void defineDownloadData(SharedContext& context) {

@@ -18,6 +18,10 @@ UnzipOptions bookArchiveOptions(int book);
 /// the shelf.
 void go_videoIn(SharedContext& context);
 
+/// The shelf's road to `downloadDataScene`, entered afresh once the shelf has been let go: its every way out builds
+/// the shelf anew.
+void go_downloadData(SharedContext& context);
+
 /// From now on the shelf can go to `downloadDataScene`. The book is `sharedContext.dataDownloadEach`.
 void defineDownloadData(SharedContext& context);
 

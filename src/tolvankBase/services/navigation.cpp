@@ -20,6 +20,10 @@ void Navigation::cleanGo(int pageToRemove, int pageToShow) const {
     scenes_.gotoScene(sceneOfPage(pageToShow));
 }
 
+void Navigation::goAlone(int page) const {
+    scenes_.gotoSceneAlone(sceneOfPage(page));
+}
+
 void Navigation::toMain() {
     narration_.rewind();
     narration_.autoPlayBox_repeat = false;

@@ -39,6 +39,9 @@ public:
     /// Goes to the page at once and builds it afresh.
     void cleanGo(int page) const { cleanGo(page, page); }
     void cleanGo(int pageToRemove, int pageToShow) const;
+    /// Builds the page afresh once every other one has been let go, as soon as the event is over: for a page that
+    /// needs the memory.
+    void goAlone(int page) const;
 
     /// To the shelf at once, with the narration stopped.
     void toMain();

@@ -148,12 +148,14 @@ void InsertText::markTexts() {
 }
 
 // The words stand in the upper half of the line's box, twice the font size high: the cover lies over them, a little
-// taller, so that a finger near them counts.
+// taller, so that a finger near them counts. It stands on the frame's centre line, the line's left gap taken off.
 void InsertText::make_cover(const Ref<Text>& line) {
     auto& placed = *line->attached<PlacedLine>();
     const auto size = line->size();
-    placed.haveCover = placed.haveGroup->add<Rect>(
-        Frame{line->x, line->y - placed.haveHeight / 2, size.width, 1.4f * placed.haveHeight}, Color{1, 0, 0});
+    placed.haveCover =
+        placed.haveGroup->add<Rect>(Frame{line->x - placed.style.drive.gap_left, line->y - placed.haveHeight / 2,
+                                          size.width, 1.4f * placed.haveHeight},
+                                    Color{1, 0, 0});
     placed.haveCover->alpha = context_.engine.device.isSimulator() ? 0.1f : 0.01f;
     placed.haveCover->onTouch([self = std::weak_ptr(self_), line](const TouchEvent& event) {
         const auto alive = self.lock();

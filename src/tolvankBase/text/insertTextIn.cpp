@@ -94,8 +94,8 @@ DriveRow driveRow(const FrameLines& frame, std::size_t k, const Frame& placehold
             row.gap_left = 0;
     }
     if (const auto* adds = style.gap_top_add ? std::get_if<std::vector<float>>(&*style.gap_top_add) : nullptr)
-        if (k < adds->size())
-            row.gap_top = placement.gapTop + (*adds)[k] + placement.deviceGap;
+        if (const auto add = option(std::optional(*adds), "gap_top_add"))
+            row.gap_top = placement.gapTop + *add + placement.deviceGap;
     if (const auto times = option(style.fontSize_add, "fontSize_add"))
         row.fontSize = fs * *times;
     if (const auto color = option(style.colors, "colors"))

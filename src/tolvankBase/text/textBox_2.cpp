@@ -157,28 +157,32 @@ void ReadAlongText::say(int num) {
     if (safeTapGap_ < safeTapGapLimit)
         return context_.log("avoid sound error");
     readLanguages();
-    const auto stretch = stretchOf(num);
-    if (stretch && num <= std::ssize(of(text_).lines))
-        sayStretch(*stretch, of(text_).lines[num - 1], num);
+    const auto& lines = of(text_).lines;
+    if (num < 1 || num > std::ssize(lines))
+        return;
+    if (const auto stretch = stretchOf(num, lines[num - 1]))
+        sayStretch(*stretch, lines[num - 1], num);
 }
 
 void ReadAlongText::say_autoClick(int i) {
     context_.log("autoClick is activated");
     readLanguages();
     const auto& lines = of(voice_).lines;
-    if (const auto stretch = stretchOf(i); stretch && i <= std::ssize(lines))
+    if (i < 1 || i > std::ssize(lines))
+        return;
+    if (const auto stretch = stretchOf(i, lines[i - 1]))
         sayStretch(*stretch, lines[i - 1], i);
 }
 
-// A long stretch, when one was asked for and the voice has them, uses the request up.
-std::optional<Stretch> ReadAlongText::stretchOf(int num) {
+// A long stretch, when one was asked for and the voice has them, uses the request up and runs the side action of
+// the line being said: the touched one, or the one read automatically.
+std::optional<Stretch> ReadAlongText::stretchOf(int num, const ReadAlongLine& line) {
     auto& voice = of(voice_);
     auto& book = context_.book;
-    const auto& lines = voice.lines;
     if (book.longSay && voice.long_ && num <= std::ssize(*voice.long_)) {
         book.longSay = false;
-        if (num <= std::ssize(lines) && lines[num - 1].sideAct)
-            lines[num - 1].sideAct();
+        if (line.sideAct)
+            line.sideAct();
         return (*voice.long_)[num - 1];
     }
     if (num < 1 || num > std::ssize(voice.map)) {

@@ -95,7 +95,7 @@ private:
     void listen(const Ref<Text>& text, int num);
     bool say_ready(const TouchEvent& event, int num);
     void say(int num);
-    std::optional<Stretch> stretchOf(int num);
+    std::optional<Stretch> stretchOf(int num, const ReadAlongLine& line);
     void sayStretch(Stretch stretch, const ReadAlongLine& line, int num);
     void check_channel();
     void endOfReading(Milliseconds after);

@@ -121,9 +121,25 @@ TEST_F(Staging, AFingerLosesItsHoldOnTheSceneThatIsLeft) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(Staging, GoingAloneLetsEverySceneGoBeforeTheNextIsMadeWithinTheSameAdvance) {
+    scenes.gotoScene("b");
+    std::set<std::string> livingAtCreate;
+    cues["c create"] = [&] { livingAtCreate = inMemory; };
+    // As the app leaves a page: from a timer, such as the one that ends the closing of the curtain.
+    const auto leaving = engine.scheduler.after(5ms, [&] { scenes.gotoSceneAlone("c"); });
+    EXPECT_THAT(
+        during([&] { engine.advance(16ms); }),
+        ElementsAre("b will hide", "b did hide", "b destroy", "a destroy", "c create", "c will show", "c did show"));
+    EXPECT_THAT(livingAtCreate, ElementsAre("c"));
+    EXPECT_EQ(scenes.current(), "c");
+    EXPECT_EQ(scenes.find("a"), nullptr);
+    EXPECT_EQ(pixel(100, 100), 0x0000ffu);
+}
+
 TEST_F(Staging, AnUnknownNameChangesNothing) {
-    EXPECT_THAT(during([&] { scenes.gotoScene("nowhere"), scenes.removeScene("b"); }), testing::IsEmpty());
-    EXPECT_EQ(logged("nowhere"), 1);
+    EXPECT_THAT(during([&] { scenes.gotoScene("nowhere"), scenes.removeScene("b"), scenes.gotoSceneAlone("nowhere"); }),
+                testing::IsEmpty());
+    EXPECT_EQ(logged("nowhere"), 2);
     EXPECT_EQ(scenes.current(), "a");
 }
 

@@ -76,6 +76,26 @@ TEST_F(Timers, MayReplaceOrPauseThemselves) {
     EXPECT_TRUE(pausing.paused());
 }
 
+TEST_F(Timers, ThatComeNextTickOnceTheEventAndWhatItBuriedAreGoneBeforeTheClockMoves) {
+    std::weak_ptr<int> watched;
+    Timer next;
+    const auto event = scheduler.after(5ms, [&] {
+        auto buried = std::make_shared<int>();
+        watched = buried;
+        graveyard.bury(std::move(buried));
+        next = scheduler.next([&] {
+            EXPECT_TRUE(watched.expired());
+            noteTime()();
+        });
+        EXPECT_TRUE(ticks.empty()) << "not inside the event";
+    });
+    scheduler.advance(16ms);
+    // Outside an advance, as after a touch: at the start of the next, still at the time it was asked for.
+    next = scheduler.next(noteTime());
+    scheduler.advance(16ms);
+    EXPECT_THAT(ticks, ElementsAre(5, 16));
+}
+
 TEST_F(Timers, OfABuriedOwnerNeverTickAgain) {
     auto owner = std::make_unique<Timer>();
     const auto burial = scheduler.after(10ms, [&] { graveyard.bury(std::move(owner)); });

@@ -1,9 +1,14 @@
 #include "engine/base/geometry.h"
+#include "press/base/surface.h"
 #include "press/picture/illustrator.h"
 #include "tests/press/support/workshop.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <spng.h>
+
+#include <array>
+#include <cstdint>
 
 namespace press {
 namespace {
@@ -25,7 +30,21 @@ Header headerOf(const std::string& png) {
     return {header.width, header.height, header.color_type};
 }
 
-TEST(Illustrator, GivesAPalettePictureForEverySecondOfAPart) {
+/// Whether every pixel of the picture is opaque.
+bool opaque(const std::string& png) {
+    const engine::CPointer<spng_ctx, spng_ctx_free> context(spng_ctx_new(0));
+    spng_set_png_buffer(context.get(), png.data(), png.size());
+    std::size_t size = 0;
+    EXPECT_EQ(spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size), 0);
+    std::string pixels(size, '\0');
+    EXPECT_EQ(spng_decode_image(context.get(), pixels.data(), size, SPNG_FMT_RGBA8, 0), 0);
+    for (std::size_t alpha = 3; alpha < size; alpha += 4)
+        if (static_cast<unsigned char>(pixels[alpha]) != 0xff)
+            return false;
+    return size > 0;
+}
+
+TEST(Illustrator, GivesAnOpaquePalettePictureForEverySecondOfAPart) {
     const Illustrator illustrator(parseTale(smallTale), art);
     const auto pictures = illustrator.pictures(3, 4);
     ASSERT_EQ(pictures.size(), 4u);
@@ -35,8 +54,19 @@ TEST(Illustrator, GivesAPalettePictureForEverySecondOfAPart) {
         EXPECT_EQ(header.height, 737u);
         EXPECT_EQ(header.colours, SPNG_COLOR_TYPE_INDEXED);
         EXPECT_LT(picture.size(), 200'000u);
+        EXPECT_TRUE(opaque(picture)) << "to its very edges";
     }
     EXPECT_NE(pictures.front(), pictures.back()) << "the picture lives within a part";
+}
+
+TEST(Illustrator, MakesAPictureOpaqueWithTheColoursOfItsPixelsKept) {
+    const auto picture = makeSurface(4, 1);
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture.get()));
+    // Opaque, half covered, barely covered and clear.
+    std::ranges::copy(std::array<std::uint32_t, 4>{0xff20c040, 0x80106020, 0x01000100, 0}, pixels);
+    cairo_surface_mark_dirty(picture.get());
+    makeOpaque(picture);
+    EXPECT_THAT(std::span(pixels, 4), testing::ElementsAre(0xff20c040, 0xff20bf40, 0xff00ff00, 0xff000000));
 }
 
 TEST(Illustrator, CutsTheCardAtItsSize) {

@@ -122,6 +122,12 @@ TEST_F(FrameSources, ShortStyleListsAndMissingFramesAreLoggedAndLeaveTheDefaults
     EXPECT_TRUE(pack.frames.at(1).lines.empty());
     EXPECT_TRUE(pack.frames.at(2).lines.empty());
     EXPECT_EQ(logged("there is no frame_3"), 1);
+
+    const RoomSpec shortTops{.gap_top_add = std::vector<float>{3}};
+    const auto tops = run({.en = {{{{"a", "b"}}}}, .rooms = {shortTops}}, Language::en, {.fs = 10, .gapTop = 4});
+    EXPECT_FLOAT_EQ(tops.frames.at(0).lines.at(0).drive.gap_top, 7);
+    EXPECT_FLOAT_EQ(tops.frames.at(0).lines.at(1).drive.gap_top, 4);
+    EXPECT_EQ(logged("gap_top_add has no entry for line 2"), 1);
 }
 
 } // namespace

@@ -56,6 +56,13 @@ TEST_F(TappableLines, FramesArePlacedInTheirGroupsFromTheTopAndNamedByParagraph)
     EXPECT_NEAR(line(2, 1)->y, line(2)->y + 39, 0.01f);
     EXPECT_FLOAT_EQ(line(1)->x, 410);
     EXPECT_FLOAT_EQ(line(3)->x, 400); // Centred, without a left gap.
+    // The covers stand on the frame's centre line, whatever the left gap.
+    for (const auto& covered : {line(1), line(2, 1), line(3)}) {
+        const auto& cover = covered->attached<PlacedLine>()->haveCover;
+        ASSERT_TRUE(cover);
+        EXPECT_FLOAT_EQ(cover->x, 400);
+        EXPECT_FLOAT_EQ(cover->width, covered->size().width);
+    }
     EXPECT_TRUE(line(1)->parent() == groups[0]);
     EXPECT_TRUE(line(3)->parent() == groups[1]);
     EXPECT_TRUE(lines->paragraph("text_2_en") == line(2));

@@ -175,6 +175,22 @@ TEST_F(ReadAlong, ATapSaysItsLineAndALongPressItsLongStretch) {
     EXPECT_EQ(playing(2), "effect/p2_en.mp3");
     wait(10ms);
     EXPECT_EQ(lit(en), 2);
+
+    // Shown in English and heard in Korean, a long press runs the side action of the line pressed.
+    std::vector<Language> sideActsOf;
+    reading.reset();
+    context.settings.put(setting::voice, Language::ko);
+    data = pageData();
+    data.en.lines[0].sideAct = [&] { sideActsOf.push_back(Language::en); };
+    data.ko.lines[0].sideAct = [&] { sideActsOf.push_back(Language::ko); };
+    reading.emplace(context, std::move(data));
+    wait(1100ms);
+    press(en.lines[0].text);
+    wait(500ms);
+    release();
+    EXPECT_EQ(sideActsOf, (std::vector{Language::en}));
+    wait(10ms);
+    EXPECT_EQ(playing(3), "effect/p2_ko.mp3");
 }
 
 TEST_F(ReadAlong, ALineDraggedFarLetsGoButItsLongPressStillSpeaks) {
