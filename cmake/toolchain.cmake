@@ -9,8 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(QUILLOMAR_RESOURCES ${PROJECT_BINARY_DIR}/share/quillomar)
 
 # Designated initializers leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Wno-missing-field-initializers)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -25,4 +25,8 @@ add_link_options(LINKER:--as-needed)
 if(QUILLOMAR_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLOMAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLOMAR_SANITIZERS})
+endif()
+# Coverage for the fuzzers in all the code; only the fuzz targets link libFuzzer's main.
+if(QUILLOMAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

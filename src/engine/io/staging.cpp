@@ -76,7 +76,8 @@ std::vector<std::string> Staging::moveIn(const std::string& last) {
         checkStop();
         sync(stage_ / file);
     }
-    std::ranges::stable_partition(files_, [&](const std::string& file) { return file != last; });
+    // The iterator form, which clang 14 compiles as well.
+    std::stable_partition(files_.begin(), files_.end(), [&](const std::string& file) { return file != last; });
     for (const auto& folder : folders_)
         fs::create_directory(target_ / folder);
     for (const auto& file : files_) {
