@@ -157,21 +157,21 @@ void ReadAlongText::say(int num) {
     if (safeTapGap_ < safeTapGapLimit)
         return context_.log("avoid sound error");
     readLanguages();
-    const auto& lines = of(text_).lines;
-    if (num < 1 || num > std::ssize(lines))
-        return;
-    if (const auto stretch = stretchOf(num, lines[num - 1]))
-        sayStretch(*stretch, lines[num - 1], num);
+    sayLineOf(text_, num);
 }
 
 void ReadAlongText::say_autoClick(int i) {
     context_.log("autoClick is activated");
     readLanguages();
-    const auto& lines = of(voice_).lines;
-    if (i < 1 || i > std::ssize(lines))
+    sayLineOf(voice_, i);
+}
+
+void ReadAlongText::sayLineOf(Language language, int num) {
+    const auto& lines = of(language).lines;
+    if (num < 1 || num > std::ssize(lines))
         return;
-    if (const auto stretch = stretchOf(i, lines[i - 1]))
-        sayStretch(*stretch, lines[i - 1], i);
+    if (const auto stretch = stretchOf(num, lines[num - 1]))
+        sayStretch(*stretch, lines[num - 1], num);
 }
 
 // A long stretch, when one was asked for and the voice has them, uses the request up and runs the side action of

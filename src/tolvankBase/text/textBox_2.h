@@ -78,7 +78,6 @@ public:
     void check_autoPlay();
 
     BookLanguages languages() const { return {text_, voice_}; }
-    int step_channel() const { return step_channel_; }
 
 private:
     struct Touch {
@@ -97,6 +96,8 @@ private:
     void listen(const Ref<Text>& text, int num);
     bool say_ready(const TouchEvent& event, int num);
     void say(int num);
+    /// Line num (from 1) of that language, with its stretch; nothing past the page's lines.
+    void sayLineOf(Language language, int num);
     std::optional<Stretch> stretchOf(int num, const ReadAlongLine& line);
     void sayStretch(Stretch stretch, const ReadAlongLine& line, int num);
     void check_channel();
