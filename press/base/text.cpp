@@ -31,15 +31,6 @@ std::u32string decoded(std::string_view text) {
     return letters;
 }
 
-std::string encoded(std::u32string_view text) {
-    std::string bytes;
-    for (const auto letter : text) {
-        char buffer[6];
-        bytes.append(buffer, g_unichar_to_utf8(letter, buffer));
-    }
-    return bytes;
-}
-
 std::string composed(std::string_view text) {
     return GlibText(g_utf8_normalize(madeValid(text).get(), -1, G_NORMALIZE_NFC)).get();
 }

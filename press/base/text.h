@@ -10,7 +10,6 @@ namespace press {
 bool isUtf8(std::string_view text);
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string decoded(std::string_view text);
-std::string encoded(std::u32string_view text);
 /// The composed form, NFC.
 std::string composed(std::string_view text);
 

@@ -84,8 +84,6 @@ public:
     TaleBookBarPage(Page& shown, PageItems& items);
     ~TaleBookBarPage() override;
 
-    int shownPage() const { return context.book.curPage; }
-
 private:
     struct Scene;
 

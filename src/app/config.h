@@ -4,7 +4,6 @@
 namespace app::config {
 
 inline constexpr auto displayName = "Quillomar";
-inline constexpr auto packageIdentifier = "com.venmora.quillomar";
 
 // CMake settings of the same names.
 inline constexpr auto contentServer = QUILLOMAR_CONTENT_SERVER;

@@ -18,7 +18,6 @@ struct Cue {
 
     /// Reads HH:MM:SS:FF. No book lasts an hour, so the hours must be 00.
     static std::optional<Cue> parse(std::string_view timecode);
-    static constexpr Cue atFrame(int frames) { return {frames / framesPerSecond, frames % framesPerSecond}; }
 
     std::string timecode() const;
     constexpr int frames() const { return second * framesPerSecond + frame; }

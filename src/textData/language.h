@@ -27,11 +27,6 @@ constexpr std::string_view code(Language language) {
     return PerLanguage<std::string_view>{{"ko", "en", "vi", "ch"}}[language];
 }
 
-/// The BCP 47 tag, by which fonts choose their glyph forms.
-constexpr std::string_view languageTag(Language language) {
-    return PerLanguage<std::string_view>{{"ko", "en", "vi", "zh-CN"}}[language];
-}
-
 constexpr std::optional<Language> languageOf(std::string_view languageCode) {
     for (const auto language : languages)
         if (code(language) == languageCode)

@@ -44,7 +44,6 @@ private:
     Ref<Group> g_ui_touch_2 = layer("ui_touch_2");
     Ref<Group> g_ui_full = layer("ui_full");
     Ref<Group> g_loading = layer("loading");
-    Ref<Group> g_test = layer("test");
     SceneOverlay overlay_{context, g_loading};
 
     const int book_ = context.library.current.book_check();

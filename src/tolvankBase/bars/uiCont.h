@@ -83,8 +83,6 @@ public:
     bool recorderStripShows() const { return showHide_; }
     const Ref<Group>& group_bar() const { return group_bar_; }
     const Ref<Group>& btn_code_g() const { return btn_code_g_; }
-    const Picker& voicePicker() const { return *voice_; }
-    const Picker& textPicker() const { return *text_; }
     const RecorderBox& slots() const { return *recorderBox_; }
 
     // What the bar leaves for the host.

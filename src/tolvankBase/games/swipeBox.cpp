@@ -73,17 +73,6 @@ void hideHints(const Box& box) {
 
 } // namespace
 
-std::string_view ballName(Ball ball) {
-    switch (ball) {
-    case Ball::wait: return "wait";
-    case Ball::right: return "right";
-    case Ball::left: return "left";
-    case Ball::bottom: return "bottom";
-    case Ball::top: return "top";
-    }
-    return "";
-}
-
 bool init(FlashAniAutoTarget& engine, const Box& box, const Log& log) {
     const auto moving = box.moving();
     const auto hints = box.hints();

@@ -22,7 +22,6 @@ inline constexpr std::string_view swipeName = "items_02_01";
 
 /// The side that holds the ball: the side opposite the last accepted swipe, or none.
 enum class Ball { wait, right, left, bottom, top };
-std::string_view ballName(Ball ball);
 
 /// The page's nine objects of one box, each at its place on the page. The box, the arms and the hints go under the
 /// engine, so each needs a name of its own (the box itself `swipeName`).
