@@ -53,7 +53,7 @@ Ledger ledgerOf(const std::vector<Product>& products) {
 
 Product readyMade(std::string name, std::string content, Place source) {
     auto print = Fingerprint().add(content);
-    return {std::move(name), std::move(source), std::move(print), [content = std::move(content)] { return content; }};
+    return {std::move(name), std::move(source), print, [content = std::move(content)] { return content; }};
 }
 
 int bringUpToDate(const fs::path& folder, const std::vector<Product>& products) {

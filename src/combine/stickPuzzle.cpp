@@ -5,9 +5,9 @@
 
 namespace tolvank::combine::stickPuzzle {
 
-std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds, Group& layer,
+std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, const SoundHost& sounds, Group& layer,
                              const Description& description, bool fromDocuments) {
-    return tolvank::stickPuzzle::make(context, engine, std::move(sounds), layer, description, fromDocuments);
+    return tolvank::stickPuzzle::make(context, engine, sounds, layer, description, fromDocuments);
 }
 
 Funcs move(SharedContext& context, Vars& vars, PageFuncs page, FlashAniAutoTarget& engine, const SoundHost& sounds,

@@ -44,7 +44,7 @@ struct Funcs {
 };
 
 /// The puzzle's own `make`, passed through.
-std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds, Group& layer,
+std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, const SoundHost& sounds, Group& layer,
                              const Description& description, bool fromDocuments = false);
 
 /// The record, the variables and the page's functions must outlive the operations. Refused with a log line, giving

@@ -34,7 +34,7 @@ Controls::Controls(SharedContext& context, ReaderItems& items, Playback& playbac
 
 Ref<> Controls::button(const Ref<Group>& layer, const Ref<Group>& glows, std::string_view name, const char* file,
                        Frame frame, Button action) {
-    const auto made = named(std::move(name), layer->add<Image>(file, frame));
+    const auto made = named(name, layer->add<Image>(file, frame));
     TBT.ready(made);
     if (glows) {
         action.ui_touch = glows->add<Image>(glowFile, Frame{frame.x, frame.y, glowSize.width, glowSize.height});
@@ -136,7 +136,7 @@ void Controls::makeFull(ReaderItems& items) {
 
 Ref<Text> Controls::indicatorText(const Ref<>& knob, std::string_view name) const {
     const TextStyle style{.font = font_family.normal, .size = 18, .align = Align::center, .width = knob->size().width};
-    return named(std::move(name), knob->parent()->add<Text>("", knob->position(), style, white));
+    return named(name, knob->parent()->add<Text>("", knob->position(), style, white));
 }
 
 void Controls::stage_ready() {

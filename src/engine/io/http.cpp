@@ -45,8 +45,8 @@ class Download final : public HttpReceiver {
 public:
     Download(fs::path path, const Reporter<DownloadEvent>& reporter) : path_(std::move(path)), reporter_(reporter) {}
 
-    void run(const HttpRequest& request, std::stop_token stop) {
-        auto error = transfer(request, *this, std::move(stop));
+    void run(const HttpRequest& request, const std::stop_token& stop) {
+        auto error = transfer(request, *this, stop);
         if (!error && file_)
             if (const auto failure = file_->finish())
                 error = failure.message();
@@ -85,8 +85,8 @@ private:
 
 class Fetch final : public HttpReceiver {
 public:
-    HttpResponse run(const HttpRequest& request, std::stop_token stop) {
-        if (auto error = transfer(request, *this, std::move(stop)))
+    HttpResponse run(const HttpRequest& request, const std::stop_token& stop) {
+        if (auto error = transfer(request, *this, stop))
             return {.error = std::move(error)};
         return std::move(response_);
     }
@@ -112,15 +112,16 @@ private:
 Task Http::download(std::string url, const File& file, TaskListener<DownloadEvent> listener, Headers headers) const {
     const HttpRequest request{.url = std::move(url), .headers = std::move(headers), .timeouts = timeouts_};
     return {inbox_, std::move(listener),
-            [request, path = files_.path(file)](std::stop_token stop, const Reporter<DownloadEvent>& reporter) {
-                Download(path, reporter).run(request, std::move(stop));
+            [request, path = files_.path(file)](const std::stop_token& stop, const Reporter<DownloadEvent>& reporter) {
+                Download(path, reporter).run(request, stop);
             }};
 }
 
 Task Http::get(std::string url, TaskListener<HttpResponse> listener) const {
     const HttpRequest request{.url = std::move(url), .timeouts = timeouts_};
-    return {inbox_, std::move(listener), [request](std::stop_token stop, const Reporter<HttpResponse>& reporter) {
-                reporter.report(Fetch().run(request, std::move(stop)));
+    return {inbox_, std::move(listener),
+            [request](const std::stop_token& stop, const Reporter<HttpResponse>& reporter) {
+                reporter.report(Fetch().run(request, stop));
             }};
 }
 

@@ -156,7 +156,7 @@ int Transfer::status() const {
 
 } // namespace
 
-std::optional<std::string> transfer(const HttpRequest& request, HttpReceiver& receiver, std::stop_token stop) {
+std::optional<std::string> transfer(const HttpRequest& request, HttpReceiver& receiver, const std::stop_token& stop) {
     return Transfer(request, receiver).run(stop);
 }
 

@@ -22,6 +22,6 @@ protected:
 };
 
 /// What went wrong, or none when the receiver has had the whole answer.
-std::optional<std::string> transfer(const HttpRequest& request, HttpReceiver& receiver, std::stop_token stop);
+std::optional<std::string> transfer(const HttpRequest& request, HttpReceiver& receiver, const std::stop_token& stop);
 
 } // namespace engine

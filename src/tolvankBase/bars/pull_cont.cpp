@@ -76,9 +76,9 @@ std::size_t choiceOf(Language language) {
 
 Picker::Picker(Needs needs, Group& holder, const Layout& layout, std::optional<Language> saved)
     : needs_(std::move(needs)), setting_(layout.setting), holder_(holder), choice_(saved) {
-    const auto image = [&](std::string name, std::string_view file, Size size, Point at) {
+    const auto image = [&](std::string_view name, std::string_view file, Size size, Point at) {
         const File source{fmt::format("imgAdd/mainUI/{}.png", file)};
-        return Ref<>(named(std::move(name), holder.add<Image>(source, Frame{at.x, at.y, size.width, size.height})));
+        return Ref<>(named(name, holder.add<Image>(source, Frame{at.x, at.y, size.width, size.height})));
     };
     glow_ = image(layout.glow, "btn_effect", {89, 86}, {layout.x, barLine});
     btn_ = image(layout.button, layout.button, buttonSize, {layout.x, buttonY});

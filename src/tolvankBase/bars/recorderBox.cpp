@@ -53,8 +53,8 @@ void RecorderBox::build(Slot& slot, Point place) {
     const auto& group = slot.state.group;
     const Point centre = place + partsOffset;
     const auto image = [&](std::string_view name, const char* file, Size size) {
-        return Ref<>(named(std::move(name), group->add<Image>(File{std::string("imgAdd/mainUI/") + file},
-                                                              Frame{centre.x, centre.y, size.width, size.height})));
+        return Ref<>(named(name, group->add<Image>(File{std::string("imgAdd/mainUI/") + file},
+                                                   Frame{centre.x, centre.y, size.width, size.height})));
     };
     // The glow lies behind the flags, so that the flag of the language being recorded shows through it.
     const auto glow = image("recIn_effect", "btn_effect.png", glowSize);

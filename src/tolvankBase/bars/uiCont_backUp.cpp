@@ -42,8 +42,8 @@ UiCont_backUp::~UiCont_backUp() {
     context_.book.ui.close_cont = nullptr;
 }
 
-Ref<> UiCont_backUp::image(const Ref<Group>& into, std::string key, std::string_view file, Frame frame) {
-    const auto made = named(std::move(key), into->add<Image>(File{fmt::format("imgAdd/{}.png", file)}, frame));
+Ref<> UiCont_backUp::image(const Ref<Group>& into, std::string_view key, std::string_view file, Frame frame) {
+    const auto made = named(key, into->add<Image>(File{fmt::format("imgAdd/{}.png", file)}, frame));
     context_.TBT.ready(made);
     return made;
 }

@@ -88,7 +88,7 @@ private:
     };
 
     void build();
-    Ref<> image(const Ref<Group>& into, std::string key, std::string_view file, Frame frame);
+    Ref<> image(const Ref<Group>& into, std::string_view key, std::string_view file, Frame frame);
     void wire();
     void lan_avail();
     void fadeChinese();

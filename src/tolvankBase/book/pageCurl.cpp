@@ -43,7 +43,7 @@ void cutTo(Tweens& tweens, const CurlClip& clip, float left, float right) {
 }
 
 Ref<Image> picture(Group& group, const File& file, Point at, std::string_view name) {
-    auto made = named(std::move(name), group.add<Image>(file, Frame{at.x, at.y, W, H}));
+    auto made = named(name, group.add<Image>(file, Frame{at.x, at.y, W, H}));
     made->attach<CornerTarget>();
     return made;
 }

@@ -386,7 +386,7 @@ void init(const CardPage& page, const Ref<Sprite>& card, CardList* leader) {
     each.matched = {};
 }
 
-void move(const CardPage& page, const SoundCallback& sounds, const Ref<Sprite>& card, CardList& list,
+void move(const CardPage& page, SoundCallback sounds, const Ref<Sprite>& card, CardList& list,
           const GameCardHooks& hooks) {
     auto game = std::make_shared<Game>(page, std::move(sounds), list);
     Card& each = fields(card);

@@ -29,7 +29,7 @@ void go_downloadData(SharedContext& context) {
 
 void defineDownloadData(SharedContext& context) {
     context.engine.scenes.define(downloadDataScene, [&context](const Ref<Group>& view) {
-        return std::make_unique<DownloadData>(context, std::move(view));
+        return std::make_unique<DownloadData>(context, view);
     });
 }
 

@@ -39,7 +39,7 @@ public:
 
 protected:
     /// Item `full_barR` of page 2 is the file "images/p2_full_barr.png".
-    Ref<Image> item(std::string name, Frame frame, float alpha = 1) const;
+    Ref<Image> item(std::string_view name, Frame frame, float alpha = 1) const;
 
 private:
     const Page& page_;
