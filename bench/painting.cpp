@@ -29,7 +29,8 @@ private:
 constexpr Frame fullScreen{640, 400, 1280, 800};
 
 struct Theatre {
-    Theatre() { stage.add<Picture>(fullScreen, true); }
+    /// The content is 1280 x 800 whatever the window's size.
+    explicit Theatre(PixelSize window = {1280, 800}) : setup{.window = window} { stage.add<Picture>(fullScreen, true); }
 
     /// `change` is told a fraction that differs from frame to frame.
     void measure(benchmark::State& state, const char* target, const std::function<void(float)>& change) {
@@ -58,14 +59,15 @@ struct Theatre {
         return buttons;
     }
 
-    const Engine::Setup setup{};
+    const Engine::Setup setup;
     Engine engine{setup};
     Group& stage = *engine.display.stage();
     Bitmap screen{setup.window};
 };
 
+/// At the size of `range(0)` x `range(1)`.
 void copyingAFrame(benchmark::State& state) {
-    Theatre theatre;
+    Theatre theatre({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     theatre.measure(state, "for comparison", [&](float) { theatre.engine.display.repaintAll(); });
 }
 
@@ -105,7 +107,7 @@ void medianOfNine(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(9)->DisplayAggregatesOnly();
 }
 
-BENCHMARK(copyingAFrame)->Apply(medianOfNine);
+BENCHMARK(copyingAFrame)->Args({1280, 800})->Args({2560, 1600})->Apply(medianOfNine);
 BENCHMARK(fadingAPicture)->Apply(medianOfNine);
 BENCHMARK(restingWith300Objects)->Apply(medianOfNine);
 BENCHMARK(scrolling300Objects)->Apply(medianOfNine);

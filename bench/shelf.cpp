@@ -78,6 +78,22 @@ void shelfFirstBuild(benchmark::State& state) {
 }
 BENCHMARK(shelfFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+/// A frame in which nothing moves, as the shelf at rest has sixty times a second: what is drawn is compared with the
+/// frame before, and nothing is painted.
+void shelfAtRest(benchmark::State& state) {
+    ShelfOnScreen shelf;
+    shelf.engine.advance(3000ms);
+    shelf.engine.display.paint(shelf.screen.surface());
+    double painted = 0;
+    for (auto _ : state) {
+        shelf.engine.advance(16ms);
+        painted += shelf.engine.display.paint(shelf.screen.surface()).itemsPainted;
+    }
+    state.counters["painted"] = {painted, benchmark::Counter::kAvgIterations};
+    state.SetLabel("target: 0.15 s of CPU in 20 s, with the window's share");
+}
+BENCHMARK(shelfAtRest)->Unit(benchmark::kMicrosecond);
+
 void scrollFrame(benchmark::State& state) {
     ShelfOnScreen shelf;
     shelf.engine.advance(1000ms);

@@ -32,11 +32,12 @@ format_sources() {
         xargs -0 -n 32 -P "$(nproc)" clang-format "$@"
 }
 
-# start_display FOLDER [NUMBER]: starts an X server of 1280 x 800 on display NUMBER, or on whatever number is free,
-# and exports DISPLAY. Leaves the server's pid in xvfb, its log in FOLDER; returns 1 when it does not come up in 20 s.
+# start_display FOLDER [NUMBER [SIZE]]: starts an X server of 1280 x 800, or of SIZE, on display NUMBER, or on whatever
+# number is free, and exports DISPLAY. Leaves the server's pid in xvfb, its log in FOLDER; returns 1 when it does not
+# come up in 20 s.
 start_display() {
-    local folder=$1 number=${2:+:$2}
-    Xvfb $number -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    local folder=$1 number=${2:+:$2} size=${3:-1280x800}
+    Xvfb $number -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
         [ ! -s "$folder/display" ] || break
@@ -103,4 +104,43 @@ end_all() {
         [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
+}
+
+# --- For the benchmarks (scripts/bench, scripts/program_figures), which print one row for each figure.
+
+load() { cut -d ' ' -f 1 /proc/loadavg; }
+# per N: what stands on the standard input, divided by N; "none" stays "none".
+per() { awk -v n="$1" '{ if ($1 ~ /^-?[0-9.]+([eE][-+]?[0-9]+)?$/) printf "%.4g\n", $1 / n; else print "none" }'; }
+# reckon A -|/ B: the difference or the ratio, or "none" when either is no number.
+reckon() {
+    awk -v a="$1" -v op="$2" -v b="$3" 'BEGIN {
+        number = "^-?[0-9.]+([eE][-+]?[0-9]+)?$"
+        if (a !~ number || b !~ number || (op == "/" && b == 0)) print "none"
+        else printf "%.4g\n", op == "/" ? a / b : a - b
+    }'
+}
+
+# bench_row FIGURE le|lt|eq|info TARGET UNIT VALUE COPY: a row of the table, with the load of the machine now and
+# whether VALUE meets the target, as tab-separated fields. A VALUE that is no number fails.
+bench_row() {
+    awk -v figure="$1" -v op="$2" -v target="$3" -v unit="$4" -v value="$5" -v copy="$6" -v load="$(load)" 'BEGIN {
+        numeric = value ~ /^-?[0-9.]+([eE][-+]?[0-9]+)?$/
+        if (op == "info") verdict = "-"
+        else if (!numeric) verdict = "FAIL"
+        else if (op == "le") verdict = value + 0 <= target + 0 ? "pass" : "FAIL"
+        else if (op == "lt") verdict = value + 0 < target + 0 ? "pass" : "FAIL"
+        else verdict = value + 0 == target + 0 ? "pass" : "FAIL"
+        sign = op == "le" ? "<= " : op == "lt" ? "< " : op == "eq" ? "= " : ""
+        shown = numeric ? sprintf("%.4g", value) : value
+        if (copy ~ /^[0-9.]+$/) copy = sprintf("%.3g", copy)
+        printf "%s\t%s\t%s\t%s ms\t%s\t%s\n", figure, op == "info" ? "-" : sign target " " unit, shown " " unit,
+            copy, load, verdict
+    }'
+}
+
+# bench_table FILE: the rows of FILE under their headings, in columns; fails if any row failed.
+bench_table() {
+    { printf 'figure\ttarget\tmedian\tframe copy\tload\t\n'; cat "$1"; } | column -t -s $'\t'
+    echo "targets met: $(grep -c $'\tpass$' "$1" || true), missed: $(grep -c $'\tFAIL$' "$1" || true)"
+    ! grep -q $'\tFAIL$' "$1"
 }

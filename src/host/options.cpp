@@ -65,6 +65,8 @@ Options::Options(CLI::App& commandLine)
         size = sizeFrom(text);
     })->default_str(fmt::format("{}x{}", size.width, size.height));
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    addText("--frame-log", "FILE", "Write a line for each frame: when it was shown and what it cost, in microseconds",
+            [this](const std::string& text) { frameLog = text; });
     commandLine.set_version_flag("--version", program + " " QUILLOMAR_VERSION);
 }
 

@@ -22,6 +22,8 @@ struct Options {
     engine::Platform platform = engine::Platform::desktop;
     engine::PixelSize size{1280, 800};
     bool fullscreen = false;
+    /// Where a line is written for each frame shown, if anywhere.
+    std::filesystem::path frameLog;
 };
 
 /// Gives an exit code when there is nothing more to do: after the help, the version, or a line about a wrong option.

@@ -62,18 +62,18 @@ engine::PixelSize Window::size() const {
     return size;
 }
 
-void Window::show(engine::Display& display) {
+bool Window::show(engine::Display& display) {
     SDL_ShowWindow(window_.get());
-    present(display);
+    return present(display);
 }
 
-void Window::present(engine::Display& display) {
+bool Window::present(engine::Display& display) {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)
-        return;
+        return false;
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     SDL_Surface* canvas = screen ? canvasFor(screen) : nullptr;
     if (!canvas)
-        return;
+        return false;
 
     std::vector<SDL_Rect> changed;
     for (const auto& rect : display.paint(surfaceOf(*canvas)).changed)
@@ -83,6 +83,7 @@ void Window::present(engine::Display& display) {
             SDL_LowerBlit(canvas, &rect, screen, &rect);
     if (!changed.empty())
         SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    return !changed.empty();
 }
 
 SDL_Surface* Window::canvasFor(SDL_Surface* screen) {

@@ -25,9 +25,10 @@ public:
     const std::string& failure() const { return failure_; }
     engine::PixelSize size() const;
 
-    void show(engine::Display& display);
+    /// Both tell whether anything was painted.
+    bool show(engine::Display& display);
     /// Paints and presents what has changed.
-    void present(engine::Display& display);
+    bool present(engine::Display& display);
     void keepAwake(bool awake);
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/display/rect.h"
 #include "engine/engine.h"
 #include "host/host.h"
 #include "tests/support/sandbox.h"
@@ -8,6 +9,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -88,6 +91,35 @@ TEST_F(Running, AnAppThatAsksToExitEndsAtOnce) {
     EXPECT_EQ(code, EXIT_SUCCESS);
 }
 
+TEST_F(Running, TheFrameLogHasALineForEachFrameShown) {
+    options.frameLog = folder / "frames.txt";
+    const auto before = std::chrono::system_clock::now();
+    struct App {
+        engine::Timer ending;
+    };
+    const int code = runCaught([](engine::Engine& engine) -> Launch {
+        engine.display.stage()->add<engine::Rect>(engine::Frame{50, 50, 40, 40}, engine::white);
+        auto app = std::make_shared<App>();
+        app->ending = engine.scheduler.after(100ms, [&engine] { engine.device.exitRequested = true; });
+        return app;
+    });
+    ASSERT_EQ(code, EXIT_SUCCESS) << errors;
+
+    std::ifstream log(options.frameLog);
+    std::vector<std::array<long long, 3>> frames;
+    for (std::array<long long, 3> line{}; log >> line[0] >> line[1] >> line[2];)
+        frames.push_back(line);
+    // The window's first frame and one for each sixtieth of a second until the app asked to exit.
+    ASSERT_GE(frames.size(), 6u);
+    const auto start = std::chrono::duration_cast<std::chrono::microseconds>(before.time_since_epoch()).count();
+    EXPECT_GE(frames.front()[0], start);
+    for (std::size_t k = 1; k < frames.size(); ++k)
+        EXPECT_GE(frames[k][0], frames[k - 1][0] + frames[k][1]) << "frame " << k;
+    // The rectangle is painted once, on the first frame; nothing changes after it.
+    EXPECT_EQ(frames.front()[2], 1);
+    EXPECT_TRUE(std::ranges::all_of(frames | std::views::drop(1), [](const auto& line) { return line[2] == 0; }));
+}
+
 TEST_F(Running, WhatCannotStartSaysWhyInOneLineAndFails) {
     const std::function<void(Running&)> noDisplay = [](Running&) { ::setenv("SDL_VIDEODRIVER", "nothing", 1); };
     const std::function<void(Running&)> noResources = [](Running& test) {
@@ -97,8 +129,13 @@ TEST_F(Running, WhatCannotStartSaysWhyInOneLineAndFails) {
         tests::writeFile(test.folder / "file", "");
         test.options.folders.documents = test.folder / "file/documents";
     };
+    const std::function<void(Running&)> frameLogInAFile = [](Running& test) {
+        tests::writeFile(test.folder / "file", "");
+        test.options.frameLog = test.folder / "file/frames.txt";
+    };
     const std::pair<std::function<void(Running&)>, const char*> cases[] = {
         {noDisplay, "quillomar: there is no display"},
+        {frameLogInAFile, "quillomar: cannot write the frame log"},
         {noResources, "quillomar: there is no resource folder at"},
         {documentsInAFile, "quillomar: cannot make the folder"},
     };
@@ -115,6 +152,7 @@ TEST_F(Running, WhatCannotStartSaysWhyInOneLineAndFails) {
         EXPECT_FALSE(launched);
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         options.folders = roots();
+        options.frameLog.clear();
     }
 
     EXPECT_EQ(runCaught([](engine::Engine&) -> Launch { return Refusal{"the library is damaged"}; }), EXIT_FAILURE);

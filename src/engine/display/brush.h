@@ -18,10 +18,23 @@ struct Brush {
     }
 
     void put(Patch patch, Blend blend = Blend::normal, float opacity = 1) const {
-        const auto area = patch.area().within(clip);
+        auto area = patch.area().within(clip);
+        auto cut = stencil;
+        // A mask such as a window's, whole inside and clear outside but for its edges, cuts most of what lies under it
+        // as a clip would, and that is far less work.
+        if (cut && !cut->outer && cut->patch.fit() == Patch::Fit::pixelForPixel && cut->patch.bitmap()) {
+            const auto& [reach, whole] = cut->patch.bitmap()->coverage();
+            const PixelRect& at = cut->patch.area();
+            const auto placed = [&](const PixelRect& rect) {
+                return PixelRect{rect.left + at.left, rect.top + at.top, rect.right + at.left, rect.bottom + at.top};
+            };
+            area = area.within(placed(reach));
+            if (!whole.empty() && area.within(placed(whole)) == area)
+                cut.reset();
+        }
         const auto shown = toByte(alpha * opacity);
         if (!area.empty() && shown > 0)
-            list.push_back({area, std::move(patch), shown, blend, stencil});
+            list.push_back({area, std::move(patch), shown, blend, std::move(cut)});
     }
 };
 

@@ -56,12 +56,12 @@ Point DisplayObject::anchorIn(const Box& box) const {
 }
 
 Point DisplayObject::anchorPoint() const {
-    return anchorIn(localBounds().value_or(Box{}));
+    return anchorWithin(localBounds().value_or(Box{}));
 }
 
-Transform DisplayObject::toParent() const {
+Transform DisplayObject::placedAt(Point anchor) const {
     auto transform = Transform::placing(position(), rotation, xScale, yScale);
-    const Point origin = transform(anchorPoint() * -1);
+    const Point origin = transform(anchor * -1);
     transform.dx = origin.x;
     transform.dy = origin.y;
     return transform;

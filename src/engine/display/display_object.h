@@ -86,6 +86,9 @@ protected:
     virtual std::optional<Box> localBounds() const = 0;
     /// The point that lies at `x`, `y`.
     virtual Point anchorPoint() const;
+    /// The same, told the object's own bounds: a group that joins its members' bounds has found theirs already, and
+    /// a member that is a group would otherwise walk all of its own members again.
+    virtual Point anchorWithin(const Box& bounds) const { return anchorIn(bounds); }
     virtual void draw(Brush& brush) = 0;
     /// Appends what lies under the point, frontmost first, and a group after all its members.
     virtual void collectUnder(Point point, std::vector<Ref<>>& hits);
@@ -108,7 +111,9 @@ private:
         std::shared_ptr<const TouchListener> call;
     };
 
-    Transform toParent() const;
+    Transform toParent() const { return placedAt(anchorPoint()); }
+    /// From its coordinates to its parent's, with the anchor at that point.
+    Transform placedAt(Point anchor) const;
     Transform toContent() const;
     Box maskBox() const;
     void drawInParent(const Brush& outer);

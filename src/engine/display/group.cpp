@@ -56,7 +56,7 @@ std::optional<Box> Group::localBounds() const {
     std::optional<Box> joint;
     for (const auto& member : members_)
         if (const auto bounds = member->localBounds()) {
-            const Box box = Box::around(member->toParent()(bounds->corners()));
+            const Box box = Box::around(member->placedAt(member->anchorWithin(*bounds))(bounds->corners()));
             joint = joint ? joint->joined(box) : box;
         }
     return joint;
@@ -64,6 +64,10 @@ std::optional<Box> Group::localBounds() const {
 
 Point Group::anchorPoint() const {
     return anchorChildren ? DisplayObject::anchorPoint() : Point{};
+}
+
+Point Group::anchorWithin(const Box& bounds) const {
+    return anchorChildren ? anchorIn(bounds) : Point{};
 }
 
 void Group::draw(Brush& brush) {

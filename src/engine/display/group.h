@@ -39,6 +39,7 @@ public:
 protected:
     std::optional<Box> localBounds() const override;
     Point anchorPoint() const override;
+    Point anchorWithin(const Box& bounds) const override;
     void draw(Brush& brush) override;
     void collectUnder(Point point, std::vector<Ref<>>& hits) override;
     void markRemoved() override;
@@ -64,6 +65,7 @@ public:
 protected:
     std::optional<Box> localBounds() const override;
     Point anchorPoint() const override { return {}; }
+    Point anchorWithin(const Box&) const override { return {}; }
     void draw(Brush& brush) override;
     void collectUnder(Point point, std::vector<Ref<>>& hits) override;
 };

@@ -24,6 +24,7 @@ public:
 private:
     std::optional<Box> localBounds() const override;
     Point anchorPoint() const override { return {}; }
+    Point anchorWithin(const Box&) const override { return {}; }
     void draw(Brush& brush) override;
 
     Stroke drawn_;

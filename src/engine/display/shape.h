@@ -28,6 +28,7 @@ protected:
     Quad outline() const;
     std::optional<Box> localBounds() const override;
     Point anchorPoint() const override;
+    Point anchorWithin(const Box&) const override { return anchorPoint(); }
     void draw(Brush& brush) override;
     void collectUnder(Point point, std::vector<Ref<>>& hits) override;
 

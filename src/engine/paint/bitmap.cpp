@@ -84,6 +84,30 @@ const SharedBitmap& Bitmap::halved() const {
     return halved_;
 }
 
+const Bitmap::Coverage& Bitmap::coverage() const {
+    if (coverage_)
+        return *coverage_;
+    const auto alphaAt = [&](int x, int y) { return at(x, y) >> 24; };
+    const auto around = [&](auto&& counts) {
+        PixelRect box{width(), height(), 0, 0};
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                if (counts(alphaAt(x, y)))
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
+        return box.empty() ? PixelRect{} : box;
+    };
+    Coverage coverage{.reach = around([](Pixel alpha) { return alpha > 0; }),
+                      .whole = around([](Pixel alpha) { return alpha == 0xff; })};
+    for (int y = coverage.whole.top; y < coverage.whole.bottom && !coverage.whole.empty(); ++y)
+        for (int x = coverage.whole.left; x < coverage.whole.right; ++x)
+            if (alphaAt(x, y) != 0xff) {
+                coverage.whole = {};
+                break;
+            }
+    return *(coverage_ = coverage);
+}
+
 Bitmap Bitmap::cropped(const PixelRect& rect) const {
     auto result = blank(rect.size());
     pixman_image_composite32(PIXMAN_OP_SRC, viewOf(*this).get(), nullptr, viewOf(result.surface()).get(), rect.left,

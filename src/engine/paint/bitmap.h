@@ -5,6 +5,7 @@
 #include "engine/paint/color.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -74,6 +75,15 @@ public:
     Bitmap resized(PixelSize size) const;
     /// Made on the first call and kept, so the pixels must not change afterwards.
     const SharedBitmap& halved() const;
+
+    /// Where its alpha is above nothing, and a rectangle within that where it is whole, or an empty one: a mask lets
+    /// nothing through outside the first and all through inside the second. Found on the first call and kept, as
+    /// `halved` is.
+    struct Coverage {
+        PixelRect reach;
+        PixelRect whole;
+    };
+    const Coverage& coverage() const;
     Bitmap cropped(const PixelRect& rect) const;
 
     /// A promise by its maker that nothing shows through, so that what lies beneath need not be painted.
@@ -96,6 +106,7 @@ private:
     PixelSize size_;
     Pixels pixels_;
     mutable SharedBitmap halved_;
+    mutable std::optional<Coverage> coverage_;
 };
 
 } // namespace engine

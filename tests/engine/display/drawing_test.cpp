@@ -109,6 +109,32 @@ TEST_F(Drawing, ContainersClipAndMasksNest) {
     EXPECT_THAT(pixel(80, 100), IsColor(0));
 }
 
+TEST_F(Drawing, AWindowMaskWithSoftEdgesCutsWhatCrossesThemAndLeavesWhatLiesInside) {
+    // Clear outside 20..180 x 20..140, half at its edges, whole within 30..170 x 30..130; the mask may be moved.
+    writePng("window.png", tests::pictureOf({200, 160}, [](int x, int y) {
+                 const bool reached = x >= 20 && x < 180 && y >= 20 && y < 140;
+                 const bool whole = x >= 30 && x < 170 && y >= 30 && y < 130;
+                 return Color{.alpha = whole ? 1.f : reached ? 0.5f : 0.f};
+             }));
+    writePng("white.png", {60, 60}, white);
+    const auto window = stage.add<Group>();
+    window->setMask("window.png", {100, 80});
+    const auto inside = window->add<Image>("white.png", Frame{100, 80, 60, 60});
+    window->add<Image>("white.png", Frame{175, 80, 60, 60});
+    EXPECT_THAT(pixel(100, 80), IsColor(0xffffff));
+    EXPECT_THAT(pixel(168, 80), IsColor(0xffffff));
+    EXPECT_THAT(pixel(175, 80), IsColor(0x808080)) << "on the soft edge";
+    EXPECT_THAT(pixel(190, 80), IsColor(0)) << "beyond the mask's reach";
+
+    // Moved, the mask takes its window along: what lay inside now lies across its edge, what lay across beyond it.
+    window->maskX = 40;
+    inside->alpha = 0.5f;
+    EXPECT_THAT(pixel(75, 80), IsColor(0x808080));
+    EXPECT_THAT(pixel(115, 80), IsColor(0x404040)) << "half of half, on the soft edge";
+    EXPECT_THAT(pixel(125, 80), IsColor(0));
+    EXPECT_THAT(pixel(168, 80), IsColor(0));
+}
+
 TEST_F(Drawing, CornersDistortInPerspectiveAndMirror) {
     const auto image = halves(stage);
     image->path = {{{}, {}, {0, -25}, {0, 25}}};
