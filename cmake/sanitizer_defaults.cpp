@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// The font library's start-up thread shares its strings with the thread that asked for fonts under the locks of the
+// toolkit's own library, which is not built with the thread sanitizer and so cannot be seen into.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\n";
+}

@@ -183,8 +183,10 @@ void Playback::images_run() {
     readAhead(images_num + 1);
 }
 
+// The intro shows its own picture for as long as it lasts: an intro that starts late runs past the second of the
+// book's first picture, and the archive has no picture of the book's for it.
 File Playback::pictureFile(int picture) const {
-    if (picture < textData::firstBookPicture)
+    if (picture < textData::firstBookPicture || SB.autoPlayBox_now <= 1)
         return textData::introPictureFile;
     return {textData::pictureFile(book_, picture), Folder::documents};
 }

@@ -133,6 +133,16 @@ TEST_F(Reader, GoesOnPastPicturesThatAreMissingDamagedOrOfAnotherSize) {
     EXPECT_THAT(pixel(studyPicture.x, studyPicture.y), tests::IsColor(pictureColor(first + 3)));
 }
 
+// Book 85's intro starts three seconds in, and so runs past the second of the book's first picture: the archive has
+// no picture of the book's for those seconds, and the intro keeps its own.
+TEST_F(Reader, AnIntroThatRunsPastTheFirstBookPictureKeepsTheIntroPicture) {
+    read(85);
+    ASSERT_GT(tale.startSecond(2), textData::firstBookPicture);
+    untilPart(3);
+    for (int picture = textData::firstBookPicture; picture <= tale.startSecond(2); ++picture)
+        EXPECT_EQ(logged(textData::pictureFile(book, picture)), 0) << picture;
+}
+
 TEST_F(Reader, PlaysAnMp3WithoutALengthHeaderToItsEnd) {
     installBook(5);
     const File intro{textData::introClipFile};
