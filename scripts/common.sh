@@ -1,9 +1,9 @@
 # Shared by ./run, ./test, .ci/run and the walks in scripts/, which call these from the root of the repository.
 
-# Installs whatever packages.txt names and this machine lacks.
+# install_packages [LIST]: installs whatever LIST (packages.txt) names and this machine lacks.
 install_packages() {
     local wanted missing
-    wanted=$(grep -v -e '^#' -e '^$' packages.txt | sort)
+    wanted=$(grep -v -e '^#' -e '^$' "${1:-packages.txt}" | sort)
     missing=$(comm -23 <(echo "$wanted") \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort))
     [ -n "$missing" ] || return 0
@@ -71,11 +71,12 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # await SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails with WHAT once SECONDS have passed, or at once
 # when the program ended meanwhile.
 await() {
-    local deadline=$(($(now_ms) + $1 * 1000)) what=$2
+    local seconds=$1 what=$2
+    local deadline=$(($(now_ms) + seconds * 1000))
     shift 2
     until "$@"; do
         [ -z "$app" ] || kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for $what"
-        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $1 s"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $seconds s"
         sleep 0.1
     done
 }

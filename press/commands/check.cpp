@@ -40,7 +40,7 @@ void addCheck(CLI::App& app, const Sources& sources, const std::filesystem::path
     auto* command = app.add_subcommand(
         "check", "Check tales: their text, cues, figures and poses, that every line fits where the app shows it, and "
                  "that each part lasts as long as its narration");
-    command->add_option("BOOK", *books, "Book numbers; all by default")->check(CLI::Range(1, textData::bookCount));
+    command->add_option("BOOK", *books, "Book numbers; all by default")->transform(bookNumber());
     command->add_flag("--without-voices", *withoutVoices,
                       "Leave out the parts' lengths, which need every clip spoken (slow the first time)");
     command->callback([books, withoutVoices, &sources, &cache] {

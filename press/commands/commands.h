@@ -8,7 +8,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+} // namespace CLI
 
 namespace press {
 
@@ -18,6 +19,9 @@ std::filesystem::path defaultCache();
 std::vector<engine::Milliseconds> longestClipOfEachPart(const Tale& tale, const std::filesystem::path& cache);
 /// The pictures of the tales, from the drawings of the sources as they are when it is called.
 Illustrate illustrateFrom(const Sources& sources);
+
+/// A book's number from 1 to 100, as its files spell it ("064") or plainly ("64"), for `transform` of an option.
+CLI::Validator bookNumber();
 
 void addResources(CLI::App& app, const Sources& sources);
 void addCheck(CLI::App& app, const Sources& sources, const std::filesystem::path& cache);

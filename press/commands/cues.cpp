@@ -26,7 +26,7 @@ std::vector<engine::Milliseconds> longestClipOfEachPart(const Tale& tale, const 
 void addCues(CLI::App& app, const Sources& sources, const std::filesystem::path& cache) {
     const auto books = std::make_shared<std::vector<int>>();
     auto* command = app.add_subcommand("cues", "Write into tale files the cues that fit their narration");
-    command->add_option("BOOK", *books, "Book numbers")->required()->check(CLI::Range(1, textData::bookCount));
+    command->add_option("BOOK", *books, "Book numbers")->required()->transform(bookNumber());
     command->callback([books, &sources, &cache] {
         // Each tale that can be is cued, and each fault is told.
         int faults = 0;

@@ -47,7 +47,7 @@ void addPack(CLI::App& app, const Sources& sources, const std::filesystem::path&
     const auto books = std::make_shared<std::vector<int>>();
     const auto out = std::make_shared<std::filesystem::path>();
     auto* command = app.add_subcommand("pack", "Make the archives of books, and the effect archive");
-    command->add_option("BOOK", *books, "Book numbers; all by default")->check(CLI::Range(1, textData::bookCount));
+    command->add_option("BOOK", *books, "Book numbers; all by default")->transform(bookNumber());
     command->add_option("--out", *out, "The folder to serve")->type_name("DIR")->required();
     command->callback([books, out, &sources, &cache, &illustrate] {
         Packer packer(sources, *out, cache, illustrate);

@@ -195,7 +195,7 @@ void addSheet(CLI::App& app, const Sources& sources) {
     const auto out = std::make_shared<fs::path>();
     auto* command = app.add_subcommand("sheet", "Draw a tale's pictures, one for each part with its English line, "
                                                 "or the whole stock of drawings, on one sheet");
-    command->add_option("BOOK", *book, "The book")->check(CLI::Range(1, textData::bookCount));
+    command->add_option("BOOK", *book, "The book")->transform(bookNumber());
     command->add_flag("--stock", *stock, "Show every drawing under art/ in each of its poses, faces and looks");
     command->add_option("--part", *part, "Show one part of the BOOK at full size, second by second, for 4 seconds");
     command->add_option("--out", *out, "The PNG file to write")->type_name("FILE.png")->required();
