@@ -471,8 +471,8 @@ void findAnchor(const Ref<>& marker, DisplayObject& object) {
 const FarPoints& farPoints(Group& group, const Ref<>& marker, bool hidden) {
     constexpr float far = 2000;
     const Point at = marker->position();
-    const auto square = [&](Point offset, std::string name) {
-        Ref<> made = named(std::move(name), group.add<Rect>(Frame{at.x + offset.x, at.y + offset.y, 10, 10}));
+    const auto square = [&](Point offset, const char* name) {
+        Ref<> made = named(name, group.add<Rect>(Frame{at.x + offset.x, at.y + offset.y, 10, 10}));
         made->isVisible = !hidden;
         return made;
     };
