@@ -1,6 +1,8 @@
 #include "tolvankBase/motion/flashAniAuto.h"
 
 #include "engine/display/display.h"
+#include "engine/display/group.h"
+#include "tolvankBase/motion/flashAniAutoTarget.h"
 #include "tolvankBase/services/shared_context.h"
 
 #include <algorithm>
@@ -127,16 +129,20 @@ KeyframeRows convert(const TimelineState& state, TimelineLeader& lead, const Ref
     return rows;
 }
 
+void anchorOn(DisplayObject& object, const DisplayObject& marker) {
+    const Size size = object.size();
+    if (size.width > 0 && size.height > 0) {
+        object.anchorX = 0.5f + (marker.x - object.x) / size.width;
+        object.anchorY = 0.5f + (marker.y - object.y) / size.height;
+    }
+}
+
 void centre(DisplayObject& object, const Ref<>& marker) {
     if (!marker) {
         object.anchorX = object.anchorY = 0.5f;
         return;
     }
-    const Size size = object.size();
-    if (size.width > 0 && size.height > 0) {
-        object.anchorX = 0.5f + (marker->x - object.x) / size.width;
-        object.anchorY = 0.5f + (marker->y - object.y) / size.height;
-    }
+    anchorOn(object, *marker);
     marker->isVisible = false;
 }
 
@@ -587,6 +593,46 @@ void handOverMainAniGo(const TimelineState& state, std::string_view name) {
         else
             logOf(state)("item {} has a sequence {} but nothing closes it with a play", k + 1, name);
     }
+}
+
+void findCenter(const std::vector<Ref<>>& objects, const std::vector<Ref<>>& markers) {
+    for (size_t k = 0; k < objects.size() && k < markers.size(); ++k)
+        if (objects[k] && markers[k])
+            anchorOn(*objects[k], *markers[k]);
+}
+
+void findCenterGroup(Group& group, const Ref<>& object, const Ref<>& marker) {
+    if (!object || !marker)
+        return;
+    group.insert(object);
+    farPoints(group, marker);
+    group.insert(marker);
+    marker->isVisible = false;
+    group.anchorChildren = true;
+    group.anchorX = group.anchorY = 0.5f;
+}
+
+std::vector<Ref<Group>> groupsMake(Group& parent, const TimelineState& state) {
+    std::vector<Ref<Group>> groups;
+    for (const LayerSpec& layer : state.groups) {
+        const Ref<Group> group = named(layer.name, parent.add<Group>());
+        groups.push_back(group);
+        for (const Ref<>& member : layer.members)
+            if (member)
+                group->insert(member);
+        if (!layer.center)
+            continue;
+        const Point at = layer.center->position();
+        const bool hidden = !layer.members.empty();
+        farPoints(*group, layer.center, hidden);
+        group->insert(layer.center);
+        if (hidden)
+            layer.center->isVisible = false;
+        group->anchorChildren = true;
+        group->anchorX = group->anchorY = 0.5f;
+        group->moveTo(at);
+    }
+    return groups;
 }
 
 } // namespace tolvank::FlashAniAuto

@@ -25,6 +25,7 @@
 #include "engine/display/display_object.h"
 #include "tolvankBase/motion/keyframeRow.h"
 #include "tolvankBase/motion/moveCals.h"
+#include "tolvankBase/services/commonFuncs.h"
 #include "tolvankBase/services/design.h"
 
 #include <array>
@@ -144,6 +145,7 @@ struct TimelineState {
     std::vector<std::vector<std::function<void()>>> moveAllFuncs;
     Milliseconds pausedTime{};
     std::vector<int> thisUpdate;
+    std::vector<LayerSpec> groups; ///< The page's layers, which `groupsMake` builds.
 };
 
 /// What the conversion and the player keep on an item's leader.
@@ -205,6 +207,17 @@ void putItems(TimelineState& state, const std::optional<std::vector<TrackGaps>>&
 void pickSound(MoveAll& rows, int track, int object, int keyframe, int sound);
 /// Plays the named sequence of every item that has one.
 void handOverMainAniGo(const TimelineState& state, std::string_view name);
+
+/// Anchors each object on the marker at the same place in the list, so that it turns and scales about it. It moves
+/// nothing, and the markers stay as they are.
+void findCenter(const std::vector<Ref<>>& objects, const std::vector<Ref<>>& markers);
+/// Puts the object into the group, then the marker's four far squares and the marker, all three hidden; the group
+/// anchors on their joint bounds, so that once it stands at the marker's place it turns and scales about it.
+void findCenterGroup(Group& group, const Ref<>& object, const Ref<>& marker);
+/// Builds the state's layers on top of `parent`, the first lowest, each a group named after its layer. A layer with a
+/// marker stands at the marker's place and turns about it, its members where they were; one without stays at the
+/// origin. The marker and its squares are hidden as the members go in, so a layer without members shows them.
+std::vector<Ref<Group>> groupsMake(Group& parent, const TimelineState& state);
 
 } // namespace FlashAniAuto
 } // namespace tolvank

@@ -468,17 +468,27 @@ void findAnchor(const Ref<>& marker, DisplayObject& object) {
     marker->isVisible = false;
 }
 
+const FarPoints& farPoints(Group& group, const Ref<>& marker, bool hidden) {
+    constexpr float far = 2000;
+    const Point at = marker->position();
+    const auto square = [&](Point offset, const char* name) {
+        Ref<> made = named(name, group.add<Rect>(Frame{at.x + offset.x, at.y + offset.y, 10, 10}));
+        made->isVisible = !hidden;
+        return made;
+    };
+    return marker->attach<FarPoints>() = {.up = square({0, -far}, "up"),
+                                          .down = square({0, far}, "down"),
+                                          .left = square({-far, 0}, "left"),
+                                          .right = square({far, 0}, "right")};
+}
+
 Ref<Group> findAnchor_g(const Ref<>& marker) {
     const Ref<Group> parent = marker->parent();
     if (!parent)
         return {};
     Ref<Group> group = parent->add<Group>();
-    constexpr float far = 2000;
     const Point at = marker->position();
-    const std::pair<Point, const char*> points[] = {
-        {{0, -far}, "up"}, {{0, far}, "down"}, {{-far, 0}, "left"}, {{far, 0}, "right"}};
-    for (const auto& [offset, name] : points)
-        named(name, group->add<Rect>(Frame{at.x + offset.x, at.y + offset.y, 10, 10}))->isVisible = false;
+    farPoints(*group, marker);
     group->insert(marker);
     marker->isVisible = false;
     group->anchorChildren = true;

@@ -254,6 +254,13 @@ private:
     SharedAniData aniIn_;
 };
 
+/// The four hidden squares that keep a group's bounds centred on a marker, far off above, below, left and right of it.
+struct FarPoints {
+    Ref<> up, down, left, right;
+};
+/// Makes the four squares in the group, 10 x 10 and 2000 from the marker's place, and keeps them on the marker.
+const FarPoints& farPoints(Group& group, const Ref<>& marker, bool hidden = true);
+
 /// Sets the object's anchor on the marker, which it hides; it does not move the object. Both stand in one group, and
 /// the object's anchor is centred before.
 void findAnchor(const Ref<>& marker, DisplayObject& object);

@@ -1,6 +1,7 @@
 #include "engine/display/rect.h"
 #include "tests/support/app/test_app.h"
 #include "tolvankBase/motion/flashAniAuto.h"
+#include "tolvankBase/motion/flashAniAutoTarget.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +177,60 @@ TEST_F(Timeline, KeyframesThatDoNotGrowEndWithoutNonsense) {
     EXPECT_TRUE(idle());
     EXPECT_FALSE(std::isnan(bee->x));
     EXPECT_EQ(bee->x, 80);
+}
+
+// Where a point of an object shows on the screen.
+Point onScreen(const Ref<>& object) {
+    const Box box = object->contentBounds();
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+TEST_F(Timeline, LayersTurnAboutTheirMarkersWithTheirMembersInPlace) {
+    const Ref<> marker = stage.add<Rect>(Frame{500, 400, 4, 4});
+    const Ref<> lone = stage.add<Rect>(Frame{900, 100, 4, 4});
+    const Ref<> flower = stage.add<Rect>(Frame{100, 600, 20, 20});
+    state->groups = {{.name = "meadow", .center = marker, .members = {bee, wing}},
+                     {.name = "empty", .center = lone},
+                     {.name = "sky", .members = {flower}}};
+    const auto layers = FlashAniAuto::groupsMake(stage, *state);
+    ASSERT_EQ(layers.size(), 3u);
+    const Ref<Group>& meadow = layers[0];
+    EXPECT_EQ(meadow->name, "meadow");
+    EXPECT_EQ(meadow->position(), (Point{500, 400}));
+    EXPECT_EQ(onScreen(bee), (Point{300, 300})) << "the members stay where they were";
+    const FarPoints& far = marker->attach<FarPoints>();
+    EXPECT_THAT(meadow->members(), ElementsAre(bee, wing, far.up, far.down, far.left, far.right, marker));
+    EXPECT_EQ(onScreen(far.left), (Point{-1500, 400}));
+    EXPECT_EQ(onScreen(far.down), (Point{500, 2400}));
+    for (const Ref<>& hidden : {far.up, far.down, far.left, far.right, marker})
+        EXPECT_FALSE(hidden->isVisible);
+    meadow->rotation = 90;
+    EXPECT_THAT(onScreen(bee).x, FloatNear(600, 0.01f)) << "turned a quarter about the marker";
+    EXPECT_THAT(onScreen(bee).y, FloatNear(200, 0.01f));
+
+    EXPECT_TRUE(lone->isVisible) << "a layer without members hides neither its marker";
+    EXPECT_TRUE(lone->attach<FarPoints>().up->isVisible) << "nor its squares";
+    EXPECT_EQ(layers[2]->position(), (Point{0, 0}));
+    EXPECT_EQ(onScreen(flower), (Point{100, 600}));
+}
+
+TEST_F(Timeline, AnObjectCentredOnAMarkerTurnsAboutIt) {
+    const Ref<> marker = stage.add<Rect>(Frame{310, 290, 4, 4});
+    FlashAniAuto::findCenter({bee}, {marker});
+    EXPECT_FLOAT_EQ(bee->anchorX, 0.75f);
+    EXPECT_FLOAT_EQ(bee->anchorY, 0.25f);
+    EXPECT_EQ(bee->position(), (Point{300, 300})) << "nothing moves";
+    EXPECT_TRUE(marker->isVisible);
+
+    const Ref<Group> group = stage.add<Group>();
+    FlashAniAuto::findCenterGroup(*group, wing, marker);
+    const FarPoints& far = marker->attach<FarPoints>();
+    EXPECT_THAT(group->members(), ElementsAre(wing, far.up, far.down, far.left, far.right, marker));
+    EXPECT_FALSE(marker->isVisible);
+    group->moveTo(marker->position());
+    EXPECT_EQ(onScreen(wing), (Point{320, 300}));
+    group->setScale(2);
+    EXPECT_EQ(onScreen(wing), (Point{330, 310})) << "twice as far from the marker";
 }
 
 TEST_F(Timeline, ALeaderRemovedWhileItMovesJustStops) {
