@@ -40,6 +40,10 @@ Pixel withEffect(Pixel pixel, Effect effect) {
         const float gain = effect.intensity * alpha;
         return Channels{alpha, red + gain, green + gain, blue + gain}.pixel();
     }
+    case Effect::Kind::tint: {
+        const float gain = std::clamp(effect.intensity, 0.f, 1.f);
+        return Channels{alpha, red * gain, green * gain, blue * gain}.pixel();
+    }
     case Effect::Kind::paperBack: {
         // Each channel of the print darkens the paper by its ink, that is by how far it is from white.
         constexpr Channels paper{255, 0xec, 0xe4, 0xd3};

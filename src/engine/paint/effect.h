@@ -6,7 +6,7 @@
 namespace engine {
 
 struct Effect {
-    enum class Kind { none, sepia, brightness, paperBack };
+    enum class Kind { none, sepia, brightness, tint, paperBack };
 
     Kind kind = Kind::none;
     float intensity = 0;
@@ -15,6 +15,8 @@ struct Effect {
     static constexpr Effect sepia(float intensity) { return {Kind::sepia, intensity}; }
     /// Adds the intensity to red, green and blue.
     static constexpr Effect brightness(float intensity) { return {Kind::brightness, intensity}; }
+    /// Multiplies red, green and blue by the intensity: a grey tint, under which white takes the grey.
+    static constexpr Effect tint(float intensity) { return {Kind::tint, intensity}; }
 
     /// The back of a printed sheet: paper a little darker than the front, through which the picture shows faintly,
     /// the more the lower the intensity (1 is bare paper).

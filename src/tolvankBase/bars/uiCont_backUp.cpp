@@ -14,7 +14,7 @@ namespace {
 
 /// How far the record panel slides up to bring stop, play and pause onto the screen.
 constexpr float recordGap = 270;
-constexpr Effect greyed = Effect::brightness(-0.3f);
+constexpr Effect greyed = Effect::tint(0.7f);
 constexpr Point pressedShift{5, 5};
 
 } // namespace

@@ -199,6 +199,9 @@ TEST_F(Drawing, EffectsAndMultiplyingChangeTheColours) {
     EXPECT_THAT(pixel(60, 100), IsColor(0xff4040));
     image->effect = Effect::sepia(1);
     EXPECT_THAT(pixel(60, 100), IsColor(0x584b3a));
+    // A grey tint scales each channel: the red darkens and takes no grey, where a lower brightness would.
+    image->effect = Effect::tint(0.7f);
+    EXPECT_THAT(pixel(60, 100), IsColor(0xb30000));
     // The back of the sheet: warm paper, the red showing faintly through; or bare paper.
     image->effect = Effect::paperBack(0.86f);
     EXPECT_THAT(pixel(60, 100), IsColor(0xecc4b5, 2));

@@ -67,6 +67,7 @@ TEST_F(OlderBar, ThePanelOpensOnTheSavedLanguagesAndOKKeepsThemWithoutATap) {
     EXPECT_EQ(bar->status(), UiCont_backUp::Status::show_choose_lanSet);
     EXPECT_TRUE(lit("ui_t_ko") && lit("ui_v_ko"));
     EXPECT_FALSE(lit("ui_t_en") || lit("ui_v_en"));
+    EXPECT_EQ(find("ui_t_en").as<Image>()->effect, Effect::tint(0.7f)) << "the others are tinted a light grey";
     tap("ui_ok");
     EXPECT_EQ(reloads, 0);
     EXPECT_EQ(saved().voice, ko);
