@@ -34,9 +34,10 @@ format_sources() {
 
 # start_display FOLDER [NUMBER]: starts an X server of 1280 x 800 on display NUMBER, or on whatever number is free,
 # and exports DISPLAY. Leaves the server's pid in xvfb, its log in FOLDER; returns 1 when it does not come up in 20 s.
+# It does not reset when its last client leaves, which a killed program may be, so that the next one always connects.
 start_display() {
     local folder=$1 number=${2:+:$2}
-    Xvfb $number -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    Xvfb $number -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
         [ ! -s "$folder/display" ] || break
@@ -70,11 +71,12 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # await SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails with WHAT once SECONDS have passed, or at once
 # when the program ended meanwhile.
 await() {
-    local deadline=$(($(now_ms) + $1 * 1000)) what=$2
+    local seconds=$1 what=$2
+    local deadline=$(($(now_ms) + seconds * 1000))
     shift 2
     until "$@"; do
         [ -z "$app" ] || kill -0 "$app" 2>/dev/null || fail "the program ended while waiting for $what"
-        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $1 s"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "no $what within $seconds s"
         sleep 0.1
     done
 }
