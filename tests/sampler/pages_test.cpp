@@ -31,5 +31,20 @@ TEST_F(Pages, BackOnEveryPageLeadsToTheIndexWithoutAskingToExit) {
     }
 }
 
+// A tap that lands on an entry as the exit prompt begins to show, while it is still wholly transparent.
+TEST_F(Pages, AnEntryTappedAsTheExitPromptComesUpOpensItsPageWithoutIt) {
+    context.navigation.cleanGo(indexPage);
+    wait(1s);
+    back();
+    tap("hanoi");
+    wait(1s);
+    EXPECT_EQ(scene(), tolvank::sceneOfPage(pageNumber(14)));
+    EXPECT_FALSE(context.pop.showing());
+    back();
+    wait(1s);
+    EXPECT_EQ(scene(), tolvank::sceneOfPage(indexPage));
+    EXPECT_FALSE(context.pop.showing());
+}
+
 } // namespace
 } // namespace sampler
