@@ -56,7 +56,7 @@ void addCheck(CLI::App& app, const Sources& sources, const std::filesystem::path
                 const auto tale = readTale(sources.tales, book);
                 for (const auto& fault : textFaultsOf(tale))
                     tell(fault);
-                Illustrator(tale, sources.art); // Unknown figures, poses and anchors.
+                const Illustrator drawn(tale, sources.art); // Made, it has found unknown figures, poses and anchors.
                 if (!*withoutVoices && tale.isCued())
                     faults += toldOverruns(tale, cache);
             } catch (const Fault& fault) {

@@ -142,7 +142,7 @@ private:
 };
 
 fs::path outputName(const std::string& given, const fs::path& folder, const Place& place) {
-    const auto name = (folder / given).relative_path().lexically_normal();
+    auto name = (folder / given).relative_path().lexically_normal();
     if (!name.has_filename() || *name.begin() == ".." || name.extension() == ".png")
         throw Fault(place, "a variant needs a `file` inside the resource folder, without \".png\"");
     return name;

@@ -52,7 +52,8 @@ Ledger ledgerOf(const std::vector<Product>& products) {
 } // namespace
 
 Product readyMade(std::string name, std::string content, Place source) {
-    return {std::move(name), std::move(source), Fingerprint().add(content), [content] { return content; }};
+    auto print = Fingerprint().add(content);
+    return {std::move(name), std::move(source), std::move(print), [content = std::move(content)] { return content; }};
 }
 
 int bringUpToDate(const fs::path& folder, const std::vector<Product>& products) {

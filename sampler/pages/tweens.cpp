@@ -41,34 +41,33 @@ TweenPage::TweenPage(Page& shown, PageItems&)
     engine_.follow(card);
     engine_.readyGo(card, motion.aniIn, "appear");
 
-    touchForce(card,
-               {
-                   .forceBegan = [this, card](const TouchEvent&) { card->attach<Motion>().status = Status::away; },
-                   .forceMove =
-                       [this, card](const TouchEvent& event) {
-                           Motion& moving = card->attach<Motion>();
-                           const ForceTouch& touch = card->attach<ForceTouch>();
-                           const Point finger = fingerIn(event);
-                           moving.status = Status::force;
-                           moving.pathWay = PathWay::wayX;
-                           moving.pathSpringX = finger.x + touch.forceStartX - card->x;
-                           engine_.forceCont(card, {.x = finger.x, .y = finger.y},
-                                             {.delay = 0ms,
-                                              .speed = 0.25f,
-                                              .x = finger.x + touch.forceStartX,
-                                              .y = finger.y + touch.forceStartY,
-                                              .r = 0,
-                                              .xs = 1.05f,
-                                              .ys = 1.05f,
-                                              .a = 1});
-                       },
-                   .forceEnd =
-                       [this, card](const TouchEvent&) {
-                           Motion& moving = card->attach<Motion>();
-                           moving.pathWay = PathWay::none;
-                           engine_.readyGo(card, moving.aniIn, "endedAni");
-                       },
-               });
+    touchForce(card, {
+                         .forceBegan = [card](const TouchEvent&) { card->attach<Motion>().status = Status::away; },
+                         .forceMove =
+                             [this, card](const TouchEvent& event) {
+                                 Motion& moving = card->attach<Motion>();
+                                 const ForceTouch& touch = card->attach<ForceTouch>();
+                                 const Point finger = fingerIn(event);
+                                 moving.status = Status::force;
+                                 moving.pathWay = PathWay::wayX;
+                                 moving.pathSpringX = finger.x + touch.forceStartX - card->x;
+                                 engine_.forceCont(card, {.x = finger.x, .y = finger.y},
+                                                   {.delay = 0ms,
+                                                    .speed = 0.25f,
+                                                    .x = finger.x + touch.forceStartX,
+                                                    .y = finger.y + touch.forceStartY,
+                                                    .r = 0,
+                                                    .xs = 1.05f,
+                                                    .ys = 1.05f,
+                                                    .a = 1});
+                             },
+                         .forceEnd =
+                             [this, card](const TouchEvent&) {
+                                 Motion& moving = card->attach<Motion>();
+                                 moving.pathWay = PathWay::none;
+                                 engine_.readyGo(card, moving.aniIn, "endedAni");
+                             },
+                     });
 }
 
 } // namespace sampler

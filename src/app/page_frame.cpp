@@ -49,10 +49,11 @@ private:
 } // namespace
 
 void definePage(SharedContext& context, int number, PageRecipe recipe) {
-    context.engine.scenes.define(sceneOfPage(number), [&context, number, recipe = std::move(recipe)](Ref<Group> view) {
-        view->name = fmt::format("sceneGroup_{}", number);
-        return std::make_unique<PageScene>(Page{context, number, view}, recipe);
-    });
+    context.engine.scenes.define(sceneOfPage(number),
+                                 [&context, number, recipe = std::move(recipe)](const Ref<Group>& view) {
+                                     view->name = fmt::format("sceneGroup_{}", number);
+                                     return std::make_unique<PageScene>(Page{context, number, view}, recipe);
+                                 });
 }
 
 } // namespace app

@@ -123,7 +123,7 @@ void makeDraggable(FlashAniAutoTarget& engine, const Ref<>& handle, const Funcs&
 
 } // namespace
 
-Funcs move(FlashAniAutoTarget& engine, SoundHost sounds, const Ref<>& handle, SharedAniData ani_drag) {
+Funcs move(FlashAniAutoTarget& engine, SoundHost sounds, const Ref<>& handle, const SharedAniData& ani_drag) {
     Motion& motion = engine.init(handle);
     engine.follow(handle, std::move(sounds));
     DragHandle& state = handle->attach<DragHandle>();

@@ -26,6 +26,6 @@ struct Funcs {
 };
 
 /// The handle's rest position is where it stands now. `ani_drag` is the page's own tween table for `dragBack_auto`.
-Funcs move(FlashAniAutoTarget& engine, SoundHost sounds, const Ref<>& handle, SharedAniData ani_drag = {});
+Funcs move(FlashAniAutoTarget& engine, SoundHost sounds, const Ref<>& handle, const SharedAniData& ani_drag = {});
 
 } // namespace tolvank::combine::rubPaper

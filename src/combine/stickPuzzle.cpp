@@ -10,7 +10,7 @@ std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine,
     return tolvank::stickPuzzle::make(context, engine, std::move(sounds), layer, description, fromDocuments);
 }
 
-Funcs move(SharedContext& context, Vars& vars, PageFuncs page, FlashAniAutoTarget& engine, SoundHost sounds,
+Funcs move(SharedContext& context, Vars& vars, PageFuncs page, FlashAniAutoTarget& engine, const SoundHost& sounds,
            Record& record) {
     Funcs funcs;
     if (!vars.g_slices || !vars.g_bingo || !vars.emitters) {

@@ -49,7 +49,7 @@ std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine,
 
 /// The record, the variables and the page's functions must outlive the operations. Refused with a log line, giving
 /// operations that do nothing, when a layer is missing.
-Funcs move(SharedContext& context, Vars& vars, PageFuncs page, FlashAniAutoTarget& engine, SoundHost sounds,
+Funcs move(SharedContext& context, Vars& vars, PageFuncs page, FlashAniAutoTarget& engine, const SoundHost& sounds,
            Record& record);
 
 } // namespace tolvank::combine::stickPuzzle

@@ -122,7 +122,7 @@ void ShelfScreen::card_make(Shalve& shelf, int position, const textData::CardTit
                       TextStyle{.font = font_family.normal, .size = title.fontSize(), .align = Align::center}, white));
         text->setScale(title.sc);
     }
-    const auto button = [&](std::string kind, float dx, const char* file) {
+    const auto button = [&](const std::string& kind, float dx, const char* file) {
         return named(name + "_" + kind,
                      shelf.grid->add<Image>(file, Frame{centre.x + dx, centre.y + playOffsetY, playSize, playSize}));
     };

@@ -41,7 +41,7 @@ ReaderScreen::ReaderScreen(Page& shown, ReaderItems& items)
 
 Ref<Group> ReaderScreen::makeNarationArea() {
     g_items->insert(items_.background);
-    const auto area = named("naration_g", g_items->add<Group>());
+    auto area = named("naration_g", g_items->add<Group>());
     area->insert(items_.naration_back);
     TBT.ready(area);
     g_items->insert(items_.curtain_left);

@@ -32,7 +32,7 @@ Controls::Controls(SharedContext& context, ReaderItems& items, Playback& playbac
     playback_.repeatChanged = [this](bool on) { repeat_blink(on); };
 }
 
-Ref<> Controls::button(const Ref<Group>& layer, const Ref<Group>& glows, std::string name, const char* file,
+Ref<> Controls::button(const Ref<Group>& layer, const Ref<Group>& glows, std::string_view name, const char* file,
                        Frame frame, Button action) {
     const auto made = named(std::move(name), layer->add<Image>(file, frame));
     TBT.ready(made);
@@ -134,7 +134,7 @@ void Controls::makeFull(ReaderItems& items) {
     }
 }
 
-Ref<Text> Controls::indicatorText(const Ref<>& knob, std::string name) const {
+Ref<Text> Controls::indicatorText(const Ref<>& knob, std::string_view name) const {
     const TextStyle style{.font = font_family.normal, .size = 18, .align = Align::center, .width = knob->size().width};
     return named(std::move(name), knob->parent()->add<Text>("", knob->position(), style, white));
 }

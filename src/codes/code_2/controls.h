@@ -58,12 +58,12 @@ private:
         Ref<Text> text;
     };
 
-    Ref<> button(const Ref<Group>& layer, const Ref<Group>& glows, std::string name, const char* file, Frame frame,
+    Ref<> button(const Ref<Group>& layer, const Ref<Group>& glows, std::string_view name, const char* file, Frame frame,
                  Button action);
     void pictureBox(const Ref<>& box, bool& active);
     void makeStudy(ReaderItems& items, const std::function<void()>& between);
     void makeFull(ReaderItems& items);
-    Ref<Text> indicatorText(const Ref<>& knob, std::string name) const;
+    Ref<Text> indicatorText(const Ref<>& knob, std::string_view name) const;
     void blink(const Ref<>& object) const;
     void startBlinking(const std::string& name, const Ref<>& object);
     void repeat_blink(bool on);

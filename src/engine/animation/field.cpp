@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::uintmax_t largestFile = 256 * 1024;
+constexpr std::uintmax_t largestFile = std::uintmax_t{256} * 1024;
 constexpr std::size_t longestName = 200;
 
 bool isName(std::string_view text) {

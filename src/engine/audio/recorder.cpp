@@ -66,7 +66,7 @@ void Recorder::write(std::span<const std::int16_t> samples) {
     }
 }
 
-void Recorder::finish(std::shared_ptr<Take> take) {
+void Recorder::finish(std::shared_ptr<Take> take) { // NOLINT(performance-unnecessary-value-param)
     std::erase(takes_, take);
     if (takes_.empty() && std::exchange(listening_, false) && microphone.close)
         microphone.close();

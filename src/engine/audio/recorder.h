@@ -64,7 +64,8 @@ private:
     using Take = Recording::Take;
 
     void write(std::span<const std::int16_t> samples);
-    void finish(std::shared_ptr<Take> take);
+    /// Takes the take by value: the caller may hand in the very pointer that finishing erases.
+    void finish(std::shared_ptr<Take> take); // NOLINT(performance-unnecessary-value-param)
     void logFailure(const Take& take) const;
 
     const Files& files_;

@@ -56,7 +56,7 @@ void Resampler::makeTable() {
             const double time = tap - (half_ - 1) - static_cast<double>(phase) / phases_;
             const double reach = time / half_;
             const double window = besselI0(kaiserBeta * std::sqrt(std::max(0.0, 1 - reach * reach))) / windowAtMiddle;
-            table_[static_cast<std::size_t>(phase * taps_ + tap)] =
+            table_[static_cast<std::size_t>(phase) * static_cast<std::size_t>(taps_) + static_cast<std::size_t>(tap)] =
                 static_cast<float>(2 * cutoff * sinc(2 * cutoff * time) * window);
         }
 }

@@ -14,7 +14,8 @@ void abortOnDeadRef() {
     std::abort();
 }
 
-DisplayObject::DisplayObject(Display& display) : display_(display), life_(std::make_shared<Life>(this)) {}
+DisplayObject::DisplayObject(Display& display)
+    : display_(display), life_(std::make_shared<Life>(Life{.object = this})) {}
 
 DisplayObject::~DisplayObject() {
     *life_ = {.object = nullptr, .removed = true};
@@ -106,7 +107,7 @@ void DisplayObject::drawInParent(const Brush& outer) {
     if (mask_) {
         Patch patch(mask_->bitmapFor(mask_->size()), brush.toPixels(maskBox().corners()));
         brush.clip = brush.clip.within(patch.area());
-        brush.stencil = std::make_shared<Stencil>(std::move(patch), outer.stencil);
+        brush.stencil = std::make_shared<Stencil>(Stencil{std::move(patch), outer.stencil});
     }
     draw(brush);
 }

@@ -129,8 +129,8 @@ private:
 
 /// Gives an object its name where it is made: `named("home", layer->add<Image>(...))`.
 template <typename T>
-Ref<T> named(std::string name, Ref<T> object) {
-    object->name = std::move(name);
+Ref<T> named(std::string_view name, Ref<T> object) {
+    object->name = name;
     return object;
 }
 

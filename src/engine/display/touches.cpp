@@ -25,7 +25,7 @@ void Touches::clearFocusWithin(const Ref<Group>& group) {
 
 void Touches::feed(TouchPhase phase, FingerId id, Point position) {
     if (phase == TouchPhase::began && (multitouch || fingers_.empty()))
-        fingers_.try_emplace(id, position, position);
+        fingers_.try_emplace(id, Finger{position, position});
     const auto known = fingers_.find(id);
     if (known == fingers_.end() || (phase == TouchPhase::moved && position == known->second.position))
         return;

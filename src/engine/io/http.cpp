@@ -109,7 +109,7 @@ private:
 
 } // namespace
 
-Task Http::download(std::string url, File file, TaskListener<DownloadEvent> listener, Headers headers) const {
+Task Http::download(std::string url, const File& file, TaskListener<DownloadEvent> listener, Headers headers) const {
     const HttpRequest request{.url = std::move(url), .headers = std::move(headers), .timeouts = timeouts_};
     return {inbox_, std::move(listener),
             [request, path = files_.path(file)](std::stop_token stop, const Reporter<DownloadEvent>& reporter) {

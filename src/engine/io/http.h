@@ -47,7 +47,7 @@ public:
         : files_(files), inbox_(inbox), timeouts_(timeouts) {}
 
     /// The file is replaced only by a whole body, and not when the status is 304, or 400 and above.
-    Task download(std::string url, File file, TaskListener<DownloadEvent> listener, Headers headers = {}) const;
+    Task download(std::string url, const File& file, TaskListener<DownloadEvent> listener, Headers headers = {}) const;
 
     /// A body longer than `longestResponse` is an error.
     Task get(std::string url, TaskListener<HttpResponse> listener) const;

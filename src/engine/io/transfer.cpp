@@ -18,7 +18,7 @@ constexpr long bufferSize = 256 << 10;
 
 // No proxy can reach a server on this device.
 std::string hostsWithoutProxy() {
-    const std::string own = "localhost,127.0.0.1,::1";
+    std::string own = "localhost,127.0.0.1,::1";
     for (const auto* variable : {"no_proxy", "NO_PROXY"})
         if (const char* hosts = std::getenv(variable))
             return std::string_view(hosts) == "*" ? hosts : own + ',' + hosts;
@@ -31,7 +31,7 @@ public:
     Transfer(const Transfer&) = delete;
     ~Transfer() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
-    std::optional<std::string> run(std::stop_token stop);
+    std::optional<std::string> run(const std::stop_token& stop);
 
 private:
     enum class Stage { head, headEnded, body };
@@ -63,7 +63,7 @@ private:
     CPointer<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
 };
 
-std::optional<std::string> Transfer::run(std::stop_token stop) {
+std::optional<std::string> Transfer::run(const std::stop_token& stop) {
     configure();
     if (curl_multi_add_handle(multi_.get(), easy_.get()) != CURLM_OK)
         return "The transfer could not start";
@@ -157,7 +157,7 @@ int Transfer::status() const {
 } // namespace
 
 std::optional<std::string> transfer(const HttpRequest& request, HttpReceiver& receiver, std::stop_token stop) {
-    return Transfer(request, receiver).run(std::move(stop));
+    return Transfer(request, receiver).run(stop);
 }
 
 } // namespace engine

@@ -41,7 +41,7 @@ PixelRect PixelRect::nearest(const Box& box) {
 Bitmap::Pixels Bitmap::allocate(std::size_t count, bool cleared) {
 #if __has_include(<sys/mman.h>)
     // A quarter of a megabyte is a picture of 256 x 256; smaller ones are not worth a system call.
-    constexpr std::size_t ownPagesFrom = 256 * 1024;
+    constexpr std::size_t ownPagesFrom = std::size_t{256} * 1024;
     if (const std::size_t bytes = count * sizeof(Pixel); bytes >= ownPagesFrom) {
         void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages != MAP_FAILED) // New pages are cleared already.

@@ -38,8 +38,10 @@ Source sourceOf(const Patch& patch, const PixelRect& area) {
     }
     case Patch::Fit::warped: break;
     }
-    auto warped = warp(patch, area);
-    return {.image = viewOf(warped), .scratch = std::move(warped)};
+    // The image looks into the scratch bitmap's pixels, which stay where they are when the bitmap moves.
+    Source source{.scratch = warp(patch, area)};
+    source.image = viewOf(*source.scratch);
+    return source;
 }
 
 void blend(pixman_op_t operation, const Source& source, const Source& mask, pixman_image_t* target,

@@ -28,7 +28,8 @@ Bitmap mapped(const Bitmap& bitmap, auto change) {
 } // namespace
 
 Pixel withEffect(Pixel pixel, Effect effect) {
-    const auto [alpha, red, green, blue] = Channels::of(pixel);
+    const auto channels = Channels::of(pixel);
+    const auto [alpha, red, green, blue] = channels;
     switch (effect.kind) {
     case Effect::Kind::sepia: {
         const float grey = 0.3f * red + 0.59f * green + 0.11f * blue;
@@ -43,7 +44,7 @@ Pixel withEffect(Pixel pixel, Effect effect) {
         // Each channel of the print darkens the paper by its ink, that is by how far it is from white.
         constexpr Channels paper{255, 0xec, 0xe4, 0xd3};
         const float through = 1 - std::clamp(effect.intensity, 0.f, 1.f);
-        const auto back = [&](float from, float sheet) {
+        const auto back = [&, alpha = channels.alpha](float from, float sheet) {
             const float ink = alpha > 0 ? 1 - from / alpha : 0;
             return sheet * (1 - through * ink) * alpha / 255;
         };

@@ -63,7 +63,8 @@ void paintRowByRow(const std::vector<Stroke>& strokes, const Surface& surface) {
     std::vector<Rows> bottomUp;
     int top = surface.size.height;
     int bottom = 0;
-    for (const auto& [item, where] : strokes | std::views::reverse) {
+    for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke) {
+        const auto& [item, where] = *stroke;
         bottomUp.push_back({item, where.rects()});
         top = std::min(top, where.extents().top);
         bottom = std::max(bottom, where.extents().bottom);
@@ -110,8 +111,8 @@ Painter::Work Painter::paint(DrawList& list, const Surface& surface) {
     if (std::ranges::all_of(strokes, [](const Stroke& stroke) { return goesOnRowByRow(*stroke.item); }))
         return paintRowByRow(strokes, surface), work;
     const auto screen = viewOf(surface, PIXMAN_x8r8g8b8);
-    for (auto& [item, where] : strokes | std::views::reverse)
-        compose(*item, where, surface, screen.get());
+    for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke)
+        compose(*stroke->item, stroke->where, surface, screen.get());
     return work;
 }
 

@@ -138,8 +138,8 @@ void sample(std::span<Pixel> run, const Bitmap& bitmap, Ramp u, Ramp v, Ramp w) 
         }
         Pixel topLeft[batch], topRight[batch], bottomLeft[batch], bottomRight[batch];
         for (int i = 0; i < count; ++i) {
-            const Pixel* top = pixels + (y[i] >> 8) * width;
-            const Pixel* bottom = pixels + ((y[i] + 255) >> 8) * width;
+            const Pixel* top = pixels + static_cast<std::ptrdiff_t>(y[i] >> 8) * width;
+            const Pixel* bottom = pixels + static_cast<std::ptrdiff_t>((y[i] + 255) >> 8) * width;
             const int left = x[i] >> 8;
             const int right = (x[i] + 255) >> 8;
             topLeft[i] = top[left], topRight[i] = top[right];

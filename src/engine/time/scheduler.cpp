@@ -73,15 +73,15 @@ Timer Scheduler::repeat(int times, Milliseconds period, Action action) {
 }
 
 Timer Scheduler::next(Action action) {
-    auto timer =
-        std::make_shared<Timer::State>(*this, ++timersMade_, 1ms, 1, std::make_shared<const Action>(std::move(action)));
+    auto timer = std::make_shared<Timer::State>(
+        Timer::State{*this, ++timersMade_, 1ms, 1, std::make_shared<const Action>(std::move(action))});
     book(timer, 0ms);
     return Timer{std::move(timer)};
 }
 
 Timer Scheduler::start(Milliseconds period, int times, Action action) {
-    auto timer = std::make_shared<Timer::State>(*this, ++timersMade_, std::max(period, 1ms), times,
-                                                std::make_shared<const Action>(std::move(action)));
+    auto timer = std::make_shared<Timer::State>(Timer::State{*this, ++timersMade_, std::max(period, 1ms), times,
+                                                             std::make_shared<const Action>(std::move(action))});
     book(timer, timer->period);
     return Timer{std::move(timer)};
 }

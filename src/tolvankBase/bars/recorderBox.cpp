@@ -52,7 +52,7 @@ RecorderBox::RecorderBox(Needs needs, Group& holder, std::span<const Point> plac
 void RecorderBox::build(Slot& slot, Point place) {
     const auto& group = slot.state.group;
     const Point centre = place + partsOffset;
-    const auto image = [&](std::string name, const char* file, Size size) {
+    const auto image = [&](std::string_view name, const char* file, Size size) {
         return Ref<>(named(std::move(name), group->add<Image>(File{std::string("imgAdd/mainUI/") + file},
                                                               Frame{centre.x, centre.y, size.width, size.height})));
     };

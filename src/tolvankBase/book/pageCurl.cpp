@@ -42,7 +42,7 @@ void cutTo(Tweens& tweens, const CurlClip& clip, float left, float right) {
     glide(tweens, clip.inside, {.x = -right});
 }
 
-Ref<Image> picture(Group& group, const File& file, Point at, std::string name) {
+Ref<Image> picture(Group& group, const File& file, Point at, std::string_view name) {
     auto made = named(std::move(name), group.add<Image>(file, Frame{at.x, at.y, W, H}));
     made->attach<CornerTarget>();
     return made;

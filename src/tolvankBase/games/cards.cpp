@@ -386,7 +386,8 @@ void init(const CardPage& page, const Ref<Sprite>& card, CardList* leader) {
     each.matched = {};
 }
 
-void move(const CardPage& page, SoundCallback sounds, const Ref<Sprite>& card, CardList& list, GameCardHooks hooks) {
+void move(const CardPage& page, const SoundCallback& sounds, const Ref<Sprite>& card, CardList& list,
+          const GameCardHooks& hooks) {
     auto game = std::make_shared<Game>(page, std::move(sounds), list);
     Card& each = fields(card);
     each.table = game->table();
@@ -399,8 +400,8 @@ void move(const CardPage& page, SoundCallback sounds, const Ref<Sprite>& card, C
                       .touchAvail = [game, card] { return game->takes(card); }});
 }
 
-void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sounds, const Ref<Sprite>& card,
-           SwipeCardHooks hooks) {
+void swipe(SharedContext& context, FlashAniAutoTarget& engine, const SoundCallback& sounds, const Ref<Sprite>& card,
+           const SwipeCardHooks& hooks) {
     const auto table = std::make_shared<AniData>(AniData{
         .aniStream = {{.name = "back", .first = 1, .last = 2}},
         .steps = {{.e = EaseCode::oba, .t = 300ms}, {.e = EaseCode::oba, .t = 300ms}},

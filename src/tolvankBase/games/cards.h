@@ -84,11 +84,11 @@ struct SwipeCardHooks {
 void init(const CardPage& page, const Ref<Sprite>& card, CardList* leader = nullptr);
 /// Makes the card playable: builds its table (kept as `bigAni` too), puts it under the engine and its tick, and
 /// listens to its touches. Once per card and visit, after every `init`.
-void move(const CardPage& page, SoundCallback sounds, const Ref<Sprite>& card, CardList& list,
-          GameCardHooks hooks = {});
+void move(const CardPage& page, const SoundCallback& sounds, const Ref<Sprite>& card, CardList& list,
+          const GameCardHooks& hooks = {});
 /// A swipe card outside the game, which tells the page of a swipe. The card is under the engine, followed, has had
 /// `init`'s fields (a `Card` attached), and offers "card_0".
-void swipe(SharedContext& context, FlashAniAutoTarget& engine, SoundCallback sounds, const Ref<Sprite>& card,
-           SwipeCardHooks hooks = {});
+void swipe(SharedContext& context, FlashAniAutoTarget& engine, const SoundCallback& sounds, const Ref<Sprite>& card,
+           const SwipeCardHooks& hooks = {});
 
 } // namespace tolvank::cards

@@ -17,7 +17,7 @@ SharedAniData flipTable(const std::array<Ref<Sprite>, 3>& digits, Milliseconds p
         const float dx = 3.f * static_cast<float>(k + 1);
         table->aniStream.push_back({.name = names[k], .first = 2 * k + 1, .last = 2 * k + 2, .delay = 200ms * k});
         table->steps.push_back({.e = EaseCode::oq, .t = pinch, .corners = corners(dx, -dy, dx, dy, -dx, -dy, -dx, dy)});
-        const Ref<Sprite> digit = digits[static_cast<std::size_t>(k)];
+        const Ref<Sprite>& digit = digits[static_cast<std::size_t>(k)];
         table->steps.push_back({.e = EaseCode::oq, .t = 300ms, .ons = [digit] {
                                     if (digit)
                                         move(digit, digit->attach<Digit>().num);

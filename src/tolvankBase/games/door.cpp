@@ -31,7 +31,8 @@ Ref<Group> doorMake(Group& parent, Holder& holder) {
     return group;
 }
 
-void init(Vars& vars, const Holder& holder, SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds) {
+void init(Vars& vars, const Holder& holder, SharedContext& context, FlashAniAutoTarget& engine,
+          const SoundHost& sounds) {
     vars.ani_door = doorTable();
     // The end of the panel's fade is when the door stands open.
     vars.ani_door->steps[0].one = [&vars, &context] {

@@ -34,7 +34,8 @@ Ref<Group> doorMake(Group& parent, Holder& holder);
 
 /// Puts both pictures under the engine and stores the door's table on the page's variables, which, like the context,
 /// must outlive the door.
-void init(Vars& vars, const Holder& holder, SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds = {});
+void init(Vars& vars, const Holder& holder, SharedContext& context, FlashAniAutoTarget& engine,
+          const SoundHost& sounds = {});
 
 /// The front piece swings away at once; the panel fades out after a second, and then the touch gate opens if
 /// `touchAvail_auto` says so; otherwise the page opens it itself.

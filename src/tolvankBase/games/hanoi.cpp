@@ -113,7 +113,7 @@ std::shared_ptr<Game> cont(SharedContext& context, FlashAniAutoTarget& engine, c
         engine.follow(disc);
     }
 
-    const Ref<> watched = boxes[0];
+    const Ref<>& watched = boxes[0];
     watched->attach<WaitActVar>() = {};
     std::weak_ptr<Game> weak = made;
     funcs.waitAct(context, watched, 30, [weak] {

@@ -76,7 +76,7 @@ bool Record::solved() const {
     });
 }
 
-std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds, Group& layer,
+std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, const SoundHost& sounds, Group& layer,
                              const Description& description, bool fromDocuments) {
     const Log& log = context.log;
     const int count = description.howManyStick;

@@ -79,7 +79,7 @@ struct Callbacks {
 /// Makes the shuffled pieces in `layer` (the markers of a grid too), each standing still in its first slot under the
 /// engine. Refused with a log line, returning nothing, for no pieces, a grid whose count is no square, or a missing
 /// picture. The pictures come from the documents folder when `fromDocuments` says so.
-std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, SoundHost sounds, Group& layer,
+std::unique_ptr<Record> make(SharedContext& context, FlashAniAutoTarget& engine, const SoundHost& sounds, Group& layer,
                              const Description& description, bool fromDocuments = false);
 
 /// Arms the pieces for play: they fly to their slots, and the page's dispatcher gives them to the fingers. The record

@@ -157,7 +157,7 @@ void move(SharedContext& context, FlashAniAutoTarget& engine, const Box& box) {
                         });
 }
 
-void compareAct(SharedContext& context, FlashAniAutoTarget& engine, std::shared_ptr<Pair> pair) {
+void compareAct(SharedContext& context, FlashAniAutoTarget& engine, const std::shared_ptr<Pair>& pair) {
     if (!pair || pair->boxes.size() < 2) {
         context.log("swipeBox : a pair needs two boxes");
         return;

@@ -65,6 +65,6 @@ void move(SharedContext& context, FlashAniAutoTarget& engine, const Box& box);
 
 /// Starts the pair's 10 ms watcher, "checkCardsID" of the page's timer stash: on the 51st tick after the first two
 /// boxes both hold a ball, every box of the pair goes back to no ball and to rest.
-void compareAct(SharedContext& context, FlashAniAutoTarget& engine, std::shared_ptr<Pair> pair);
+void compareAct(SharedContext& context, FlashAniAutoTarget& engine, const std::shared_ptr<Pair>& pair);
 
 } // namespace tolvank::swipeBox

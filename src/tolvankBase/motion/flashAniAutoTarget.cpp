@@ -120,9 +120,8 @@ void FlashAniAutoTarget::follow(const Ref<>& object, SoundHost soundHost) {
         log_("flashAniAutoTarget : {} is followed already", object->name);
         return;
     }
-    Ref<> target = object;
     timerStash_.every(object->name, tickPeriod,
-                      [this, target, sounds = std::move(soundHost)] { tick(target, sounds); });
+                      [this, target = Ref<>(object), sounds = std::move(soundHost)] { tick(target, sounds); });
 }
 
 void FlashAniAutoTarget::readyGo(const Ref<>& object, const SharedAniData& aniData, std::string_view stream,

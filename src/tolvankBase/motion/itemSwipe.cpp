@@ -90,8 +90,7 @@ void ItemSwipe::start(const Ref<>& item) {
     const std::string timer = fmt::format("smoothFollow{}ID", item->name);
     if (context_.timerStash.pending(timer))
         return;
-    Ref<> target = item;
-    context_.timerStash.every(timer, 10ms, [this, target] {
+    context_.timerStash.every(timer, 10ms, [this, target = Ref<>(item)] {
         if (target)
             if (SwipeItem* each = target->attached<SwipeItem>())
                 tick(*target, *each);

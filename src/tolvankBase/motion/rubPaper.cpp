@@ -56,7 +56,8 @@ Quad between(const Quad& from, const Quad& to, double ratio) {
     return mixed;
 }
 
-bool has(const std::vector<auto>& cuts, int n) {
+template <typename Cut>
+bool has(const std::vector<Cut>& cuts, int n) {
     return n >= 0 && n < static_cast<int>(cuts.size());
 }
 

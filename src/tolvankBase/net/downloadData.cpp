@@ -28,7 +28,7 @@ void go_downloadData(SharedContext& context) {
 }
 
 void defineDownloadData(SharedContext& context) {
-    context.engine.scenes.define(downloadDataScene, [&context](Ref<Group> view) {
+    context.engine.scenes.define(downloadDataScene, [&context](const Ref<Group>& view) {
         return std::make_unique<DownloadData>(context, std::move(view));
     });
 }

@@ -32,7 +32,7 @@ void pivotOn(const Ref<Group>& group, const Ref<>& marker, float reach) {
 }
 
 Ref<Container> containerPut(const Ref<>& object, Size size, Point topLeft) {
-    const auto box = object->parent()->add<Container>(Frame{topLeft.x, topLeft.y, size.width, size.height});
+    auto box = object->parent()->add<Container>(Frame{topLeft.x, topLeft.y, size.width, size.height});
     box->anchorX = box->anchorY = 0;
     object->anchorX = object->anchorY = 0;
     object->moveTo({0, 0});
@@ -62,7 +62,7 @@ Ref<Emitter> emitterMake(std::vector<Ref<Emitter>>& list, std::string_view name,
     auto data = EmitterData::read(display.files, File{fmt::format("{}.json", name)}, display.log);
     if (!data)
         return {};
-    const auto emitter = list.emplace_back(group->add<Emitter>(std::move(*data)));
+    auto emitter = list.emplace_back(group->add<Emitter>(std::move(*data)));
     emitter->moveTo(place);
     emitter->blendMode = Blend::multiply;
     return emitter;

@@ -35,7 +35,8 @@ void Recordings::rec_play_reset() {
         if (recording && recording->r.isRecording()) {
             recording->r.stop();
             auto settings = settings_.read(serviceIdentity);
-            putTape(recording->child_num, settings.voice, std::move(settings));
+            const auto voice = settings.voice;
+            putTape(recording->child_num, voice, std::move(settings));
         }
     }
     rec_playNow_childNum = 0;

@@ -18,7 +18,7 @@ long tickOf(const Scheduler& scheduler) {
 }
 
 /// On a copy, since the action may replace itself.
-void runIfSet(std::function<void()> action) {
+void runIfSet(std::function<void()> action) { // NOLINT(performance-unnecessary-value-param)
     if (action)
         action();
 }

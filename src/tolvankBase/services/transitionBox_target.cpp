@@ -7,7 +7,7 @@ namespace tolvank {
 void TweenRunner::ready(const Ref<>& object) const {
     if (!object)
         return;
-    object->attach<TransitionStash>(object->position()).timers.clear();
+    object->attach<TransitionStash>(TransitionStash{object->position()}).timers.clear();
     cancelAllTransitions(object);
 }
 

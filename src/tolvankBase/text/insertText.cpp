@@ -58,13 +58,13 @@ Ref<Text> InsertText::insertText(DisplayObject& holder, const std::string& line,
         context_.log("insertText : there is no group {}", style.group);
     if (!group)
         group = holder.parent();
-    const auto text = group->add<Text>(line, Point{drive.gap_left + drive.x, y},
-                                       TextStyle{.font = fontOf(style.thisFont),
-                                                 .size = drive.fontSize,
-                                                 .align = drive.align,
-                                                 .width = drive.width,
-                                                 .height = 2 * drive.fontSize},
-                                       drive.color.color());
+    auto text = group->add<Text>(line, Point{drive.gap_left + drive.x, y},
+                                 TextStyle{.font = fontOf(style.thisFont),
+                                           .size = drive.fontSize,
+                                           .align = drive.align,
+                                           .width = drive.width,
+                                           .height = 2 * drive.fontSize},
+                                 drive.color.color());
     text->attach<PlacedLine>() = {
         .own = drive.color.color(), .haveGroup = group, .haveHeight = drive.fontSize, .style = style};
     if (text->lineCount() > 1)

@@ -57,8 +57,10 @@ public:
     static constexpr Milliseconds lead = 500ms;
     static constexpr Milliseconds tail = 500ms;
     static constexpr Milliseconds safeGap = 20ms; ///< The clip must be this far into a line before it lights.
-    static constexpr int safeWaitLimit = 2;       ///< Ticks of playing before any line lights.
-    static constexpr int safeTapGapLimit = 10;    ///< Ticks between two lines said.
+    /// Ticks of playing before any line lights. The press's clips are silent for their first 80 ms, so the first line
+    /// still lights within 30 ms of being heard.
+    static constexpr int safeWaitLimit = 5;
+    static constexpr int safeTapGapLimit = 10; ///< Ticks between two lines said.
     static constexpr Color magenta{1, 0, 1};
 
     ReadAlongText(SharedContext& context, ReadAlongPage page);

@@ -74,6 +74,7 @@ struct ReadAlong : testing::Test, tests::BookShell {
 };
 
 TEST_F(ReadAlong, TheHighlightFollowsTheClipWithin30Milliseconds) {
+    en.text_positions.front() = 80ms; // The press's clips are silent that long before the first word.
     make(ReadStyle::by);
     book.textBox_use_go.at(page)();
     std::array<std::optional<Milliseconds>, 4> litAt{};
@@ -92,6 +93,21 @@ TEST_F(ReadAlong, TheHighlightFollowsTheClipWithin30Milliseconds) {
     }
     // Once the clip is over, no line is lit.
     EXPECT_EQ(lit(en), 0);
+}
+
+TEST_F(ReadAlong, NoLineLightsBeforeTheClipHasPlayedSixTicks) {
+    make(ReadStyle::by);
+    book.textBox_use_go.at(page)();
+    std::optional<Milliseconds> firstLit;
+    for (auto waited = 0ms; waited < 1000ms && !firstLit; waited += 1ms) {
+        wait(1ms);
+        if (const auto playing = engine.mixer.playing(2); playing && lit(en) == 1)
+            firstLit = playing->position;
+    }
+    ASSERT_TRUE(firstLit);
+    // Line 1 is heard from the clip's start, but the safe wait holds it back for more than five ticks of 10 ms.
+    EXPECT_GE(*firstLit, 10ms * (ReadAlongText::safeWaitLimit + 1));
+    EXPECT_LT(*firstLit, 10ms * (ReadAlongText::safeWaitLimit + 3));
 }
 
 TEST_F(ReadAlong, ReadToMeSaysTheLinesOneAfterAnotherWithTheVoicesPause) {
