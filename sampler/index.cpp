@@ -17,9 +17,13 @@ IndexScreen::IndexScreen(Page& shown, PageItems&)
                        first.y + step.height * static_cast<float>(i / perLine)};
         SharedContext& shared = context;
         const int number = pageNumber(i);
-        button(
-            *g_items, at, pages[i].title, [&shared, number] { shared.navigation.cleanGo(number); }, 264)
-            ->name = pages[i].name;
+        // As the shelf does before it opens a book: an exit prompt that has only begun to show goes, and does not
+        // stay over the page to leave Back asking to exit once it closes.
+        const auto open = [&shared, number] {
+            shared.pop.pop_hide();
+            shared.navigation.cleanGo(number);
+        };
+        button(*g_items, at, pages[i].title, open, 264)->name = pages[i].name;
     }
 }
 

@@ -34,10 +34,11 @@ format_sources() {
 
 # start_display FOLDER [NUMBER [SIZE]]: starts an X server of 1280 x 800, or of SIZE, on display NUMBER, or on whatever
 # number is free, and exports DISPLAY. Leaves the server's pid in xvfb, its log in FOLDER; returns 1 when it does not
-# come up in 20 s.
+# come up in 20 s. It does not reset when its last client leaves, which a killed program may be, so that the next one
+# always connects.
 start_display() {
     local folder=$1 number=${2:+:$2} size=${3:-1280x800}
-    Xvfb $number -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+    Xvfb $number -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
         [ ! -s "$folder/display" ] || break

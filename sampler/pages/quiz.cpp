@@ -7,8 +7,21 @@
 
 namespace sampler {
 
+namespace {
+
+/// Entered from the index as the app's quiz is entered from the shelf, so that Back leads back to where it came from
+/// rather than asking to exit: the index keeps the shelf's number.
+class OlderQuizScreen : public app::QuizScreen_backUp {
+public:
+    OlderQuizScreen(tolvank::Page& shown, app::QuizItems_backUp& items) : QuizScreen_backUp(shown, items) {
+        context.navigation.backLeadsToMain();
+    }
+};
+
+} // namespace
+
 void defineOlderQuiz(tolvank::SharedContext& context, int number) {
-    app::definePage<app::QuizItems_backUp, app::QuizScreen_backUp>(context, number);
+    app::definePage<app::QuizItems_backUp, OlderQuizScreen>(context, number);
 }
 
 } // namespace sampler

@@ -13,6 +13,15 @@ constexpr float aloneDrop = 50;
 } // namespace
 
 PopCont::PopCont(const Ref<Group>& uiGroup, const Needs& needs) : needs_(needs), pop_g(uiGroup->add<Group>()) {
+    // The block shrinks while pressed, as every button does; the catch beneath it, which does not, keeps the strips
+    // that it leaves bare from reaching the page under the dialog. Like the block, it lets touches through while the
+    // block is still wholly transparent.
+    pop_catch = named("pop_catch", pop_g->add<Rect>(Frame{W / 2, H / 2, 2 * W, H}, Color{}));
+    pop_catch->alpha = 0;
+    pop_catch->isHitTestable = true;
+    const auto swallow = [this](const TouchEvent&) { return showing() && pop_block->alpha > 0; };
+    pop_catch->onTouch(swallow);
+    pop_catch->onTap(swallow);
     pop_block = named("pop_block", pop_g->add<Rect>(Frame{W / 2, H / 2, 2 * W, H}, Color{.alpha = 0.7f}));
     pop_box = named("pop_box", pop_g->add<Group>());
     pop_box->anchorChildren = true;

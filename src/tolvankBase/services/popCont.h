@@ -56,6 +56,7 @@ private:
     Needs needs_;
     Form form_ = Form::hidden;
     Ref<Group> pop_g;
+    Ref<> pop_catch;
     Ref<> pop_block;
     Ref<Group> pop_box;
     Ref<> pop_ok;

@@ -1,3 +1,4 @@
+#include "engine/display/rect.h"
 #include "tests/support/app/test_app.h"
 #include "tolvankBase/services/popCont.h"
 
@@ -83,6 +84,34 @@ TEST_F(Dialog, NoTouchDuringAFadeLeavesItHalfWay) {
                 pressedBefore ? release() : tap(place);
                 EXPECT_EQ(settled(), wanted) << place.x << ' ' << pressedBefore;
             }
+}
+
+// The block shrinks while pressed, and springs back after: neither leaves a strip at the edge open to the page.
+TEST_F(Dialog, NothingUnderItTakesATouchWhileItsBlockShrinks) {
+    int touched = 0;
+    for (const float y : {5.f, 795.f}) {
+        const auto under = stage.add<Rect>(Frame{640, y, 1280, 10}, Color::hex(0xffffff));
+        under->toBack();
+        under->onTouch([&](const TouchEvent& event) { return touched += event.phase == TouchPhase::began, true; });
+    }
+    display.touches().multitouch = true;
+    pop.pop_show();
+    settled();
+    press({640, 650}, 0);
+    wait(200ms);
+    for (const float y : {5.f, 795.f}) {
+        press({300, y}, 1);
+        release(1);
+    }
+    release(0);
+    for (const float y : {5.f, 795.f})
+        tap({300, y});
+    EXPECT_EQ(touched, 0);
+
+    pop.pop_hide();
+    settled();
+    tap({300, 795});
+    EXPECT_EQ(touched, 1) << "closed, the dialog leaves the page its touches";
 }
 
 TEST(Messages, FollowTheDeviceButAreKoreanInTheSimulator) {
